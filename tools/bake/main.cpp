@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 int Run(int argc, char** argv) {
     CLI::App app("Turns Duskvale's asset sources into the form that the game loads.");
-    app.require_subcommand(1).fallthrough().option_defaults()->always_capture_default();
+    app.require_subcommand(1)->fallthrough()->option_defaults()->always_capture_default();
     fs::path source = "assets";
     fs::path cache = "build/bake-cache";
     fs::path out;
