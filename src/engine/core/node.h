@@ -1,0 +1,185 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Scene;
+
+/// A named place in a scene, with children and components. Its parent owns it; keep a `Ref` to it.
+class Node final : public Object {
+public:
+    /// A new top-level node of the active scene.
+    static Node& Create(std::string_view name);
+    Node& AddChild(std::string_view childName);
+    /// At the end of the frame.
+    void Destroy();
+    /// Runs the hooks, leaves the tree and empties every `Ref` now; the memory lasts until the frame ends.
+    void DestroyNow();
+
+    // Components
+
+    /// Inside a template or scene the creation hook waits for the whole tree; elsewhere it runs at once.
+    template <std::derived_from<Component> T, class... Args>
+    T& Add(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component), Component::HooksOf<T>());
+        return added;
+    }
+    /// The first component that is a `T`, or null.
+    template <class T>
+    T* Get() const {
+        for (const auto& component : components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T& GetOrAdd() {
+        T* found = Get<T>();
+        return found ? *found : Add<T>();
+    }
+    /// Every `T` on this node and its descendants, depth first.
+    template <class T>
+    std::vector<T*> GetAllInTree(bool includeInactive = false) const {
+        std::vector<T*> found;
+        Gather(found, includeInactive);
+        return found;
+    }
+    template <class T>
+    T* GetInTree(bool includeInactive = false) const {
+        const std::vector<T*> found = GetAllInTree<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
+    }
+    /// The `T` on the node `levels` above this one, or null.
+    template <class T>
+    T* GetAbove(int levels) const {
+        const Node* above = Ancestor(levels);
+        return above ? above->Get<T>() : nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// Calls `call` with each running component, and copes with a call that adds to or switches off this node.
+    void Notify(const auto& call) {
+        for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+            if (components[i]->IsActiveAndEnabled()) call(*components[i]);
+        }
+    }
+
+    // The tree
+
+    /// Null for a top-level node.
+    Node* Parent() const { return parent && parent->parent ? parent : nullptr; }
+    Node* Ancestor(int levels) const;
+    /// Becomes the last child, keeping its local rotation and scale. Null puts it at the top of the scene it is in.
+    void SetParent(Node* newParent, bool keepWorldPosition = true);
+    /// Becomes a top-level node of `scene`, at the same place.
+    void MoveToScene(Scene& scene);
+    /// Becomes a top-level node that no scene load destroys.
+    void KeepAcrossScenes();
+    Scene& GetScene() const;
+
+    /// Not to be walked while children come or go.
+    const std::vector<std::unique_ptr<Node>>& Children() const { return children; }
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Node& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
+    /// The direct child of that name: `Child` throws when there is none, `Find` gives null.
+    Node& Child(std::string_view childName) const;
+    Node* Find(std::string_view childName) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(parent->ChildCount() - 1); }
+
+    // Being active
+
+    void SetActive(bool value);
+    /// The node's own flag.
+    bool IsActive() const { return active; }
+    /// It and all its ancestors are active.
+    bool IsActiveInTree() const { return activeInTree; }
+    /// Goes up whenever it stops being active in the tree: the same value means the same life of a pooled object.
+    std::uint32_t Life() const { return life; }
+
+    // The transform
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 position);
+    void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+    /// Degrees, counter-clockwise.
+    float LocalRotation() const { return localRotation; }
+    void SetLocalRotation(float degrees);
+    /// Turns it so that its y axis points along a world direction, also below a mirrored parent. Zero is ignored.
+    void PointUp(Vec2 direction);
+    Affine LocalMatrix() const {
+        return {turn * localScale.x, Vec2(-turn.y, turn.x) * localScale.y, anchorPoint + Vec2(localPosition)};
+    }
+    Affine WorldMatrix() const;
+
+    Vec3 localPosition{0};
+    Vec3 localScale{1};
+    /// The point of the parent from which `localPosition` counts. Only a canvas's layout moves it.
+    Vec2 anchorPoint{0};
+
+private:
+    friend class Lifecycle;
+    friend class Scene;
+
+    void Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+    std::unique_ptr<Node> Detach();
+    void Relink(Node& newParent, bool keepWorldPosition);
+    /// Brings `activeInTree` up to date in this subtree, then runs the hooks.
+    void RefreshActive();
+    void SpreadActive();
+    void RefreshComponents();
+    void RunDestroyHooks();
+    void RetireTree();
+    template <class T>
+    void Gather(std::vector<T*>& found, bool includeInactive) const {
+        for (const auto& component : components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        }
+        for (const auto& child : children) {
+            if (child->active || includeInactive) child->Gather(found, includeInactive);
+        }
+    }
+
+    /// Cosine and sine of `localRotation`.
+    Vec2 turn{1, 0};
+    float localRotation = 0;
+    std::uint32_t life = 0;
+    bool active = true;
+    bool activeInTree = true;
+    bool dying = false;
+    /// Above the top-level nodes stands their scene's trunk, which callers never see.
+    Node* parent = nullptr;
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<std::unique_ptr<Node>> children;
+
+public:
+    /// The physics layer of its colliders, 0 to 31.
+    int layer = 0;
+    std::string name;
+    std::string tag;
+};
+
+/// While one lives, creation hooks wait; `Finish` runs them in the order in which the components were added.
+class BuildScope {
+public:
+    BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+    ~BuildScope();
+    void Finish();
+
+private:
+    bool open = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+/// Nodes that are loaded and unloaded together.
+class Scene : public Object {
+public:
+    explicit Scene(std::string_view name);
+
+    const std::string& Name() const { return trunk.name; }
+    Node& AddRoot(std::string_view name) { return trunk.AddChild(name); }
+    /// The top-level nodes, in order.
+    const std::vector<std::unique_ptr<Node>>& Roots() const { return trunk.Children(); }
+
+private:
+    friend class Node;
+    friend class Scenes;
+
+    void Clear();
+
+    Node trunk;
+};
+
+enum class LoadSceneMode { Single, Additive };
+
+/// A load that runs over several frames. Its progress reads 1 from the frame in which the new scene stands.
+struct SceneLoad {
+    float progress = 0;
+};
+
+/// Knows every scene by name and by the order of registration, and holds those that are loaded.
+class Scenes {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    Scenes();
+    void Register(std::string_view name, Builder build);
+    bool Has(std::string_view name) const { return IndexOf(name) >= 0; }
+
+    /// An unknown name or index is logged as an error and gives null.
+    Scene* Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    Scene* Load(int index, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<const SceneLoad> LoadAsync(int index, LoadSceneMode mode = LoadSceneMode::Single);
+    bool IsLoading() const { return !pending.empty(); }
+
+    /// The scene last loaded singly; before any load, an empty one without a name.
+    Scene& Active() const { return *loaded.front(); }
+    Scene* Find(std::string_view name) const;
+    /// Holds the nodes that survive loads.
+    Scene& Persistent() { return persistent; }
+    /// The persistent scene, then the loaded ones.
+    void ForEach(const std::function<void(Scene&)>& visit);
+
+    void AdvanceLoads();
+    void Clear();
+
+private:
+    struct Entry {
+        std::string name;
+        Builder build;
+    };
+    struct Pending {
+        int index;
+        LoadSceneMode mode;
+        std::shared_ptr<SceneLoad> load;
+        int frames = 0;
+    };
+    int IndexOf(std::string_view name) const;
+    bool CheckKnown(std::string_view name) const;
+    bool CheckKnown(int index) const;
+
+    std::vector<Entry> entries;
+    Scene persistent;
+    std::vector<std::unique_ptr<Scene>> loaded;
+    std::vector<Pending> pending;
+};
+
+inline Scenes& SceneList() {
+    return WorldState<Scenes>();
+}
+
+}  // namespace engine

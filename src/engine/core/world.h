@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class AudioOutput {
+    Silent,    ///< Nothing is mixed; sources still keep time.
+    Loopback,  ///< Mixed into memory, a frame's worth at every step.
+    Device,    ///< The sound card; falls back to `Silent` with one warning.
+};
+
+/// Everything that a world takes from the machine around it.
+struct WorldSettings {
+    std::string assetFolder;
+    /// Where saves and logs go, without a closing separator.
+    std::string dataFolder;
+    /// The system's locale, such as "zh_CN".
+    std::string locale = "en_US";
+    std::uint64_t seed = 1;
+    Vec2i screenSize{1280, 720};
+    AudioOutput audio = AudioOutput::Silent;
+    /// Shows an address in the browser.
+    std::function<void(const std::string&)> openAddress;
+};
+
+/// Owns all state of a running game. One exists at a time; a test starts clean by making a new one.
+class World {
+public:
+    explicit World(WorldSettings settings = {});
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    static World& Current() {
+        if (!current) ThrowNoWorld();
+        return *current;
+    }
+    static bool Exists() { return current != nullptr; }
+
+    /// Advances one frame and draws nothing.
+    void Step(float seconds);
+
+    /// This world's one `T`, made on first use and destroyed after the last node.
+    template <class T>
+    T& State() {
+        static const std::size_t index = NextStateIndex();
+        if (index >= states.size() || !states[index]) Keep(index, std::make_shared<T>());
+        return *static_cast<T*>(states[index]);
+    }
+
+    const WorldSettings& Settings() const { return settings; }
+    /// In pixels.
+    Vec2i ScreenSize() const { return settings.screenSize; }
+    void Resize(Vec2i size);
+
+    /// Anything but an http(s) address is refused with an error.
+    void OpenAddress(const std::string& address) const;
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
+private:
+    [[noreturn]] static void ThrowNoWorld();
+    static std::size_t NextStateIndex();
+    void Keep(std::size_t index, std::shared_ptr<void> state);
+
+    static inline World* current = nullptr;
+    WorldSettings settings;
+    std::vector<void*> states;
+    std::vector<std::pair<std::size_t, std::shared_ptr<void>>> statesByAge;
+    bool quitRequested = false;
+};
+
+/// Where a static facade keeps its state.
+template <class T>
+T& WorldState() {
+    return World::Current().State<T>();
+}
+
+}  // namespace engine

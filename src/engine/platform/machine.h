@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+/// The baked assets, found from the program's own file: beside it, or where `cmake --install` puts them.
+std::string FindAssetFolder(std::string_view gameName);
+
+/// The settings for a player's machine: its assets, data folder, locale, sound card and browser, and a fresh seed.
+WorldSettings MachineSettings(std::string_view gameName);
+
+}  // namespace engine
