@@ -8,6 +8,7 @@
 #include "art/art.h"
 #include "art/contact_sheet.h"
 #include "common/cache.h"
+#include "sound/sounds.h"
 #include "text/fonts.h"
 #include "text/terms.h"
 
@@ -28,6 +29,7 @@ int Run(int argc, char** argv) {
     const auto* all = app.add_subcommand("all", "Bake words, art and sound");
     const auto* words = app.add_subcommand("words", "Bake only the terms and fonts");
     const auto* art = app.add_subcommand("art", "Bake only the sprites, tiles and dolls");
+    const auto* sound = app.add_subcommand("sound", "Bake only the music and sound effects");
     auto* sheet = app.add_subcommand("sheet", "Draw a labelled contact sheet of sprites and dolls");
     bake::SheetOptions options;
     sheet->add_option("--prefix", options.prefixes, "How the keys begin; one whole key gives that picture alone");
@@ -42,7 +44,9 @@ int Run(int argc, char** argv) {
         bake::BakeFonts(out);
     }
     if (*all || *art) fmt::print("The main atlas is {:.0f}% full.\n", 100 * bake::BakeArt(source, out, cache));
+    if (*all || *sound) bake::BakeSounds(source, out, cache / "sound");
     if (*all) {
+        bake::Cache(cache / "sound").Prune();
         bake::Cache(cache / "art").Prune();
     }
     return 0;
