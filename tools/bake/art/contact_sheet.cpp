@@ -38,7 +38,8 @@ Sprite Assemble(const SpriteLibrary& library, const std::string& key, const std:
     return doll;
 }
 
-std::vector<Exhibit> Choose(const SpriteLibrary& library, const Dolls& dolls, const std::vector<std::string>& prefixes) {
+std::vector<Exhibit> Choose(const SpriteLibrary& library, const Dolls& dolls,
+                            const std::vector<std::string>& prefixes) {
     std::vector<Exhibit> exhibits;
     for (const std::string& prefix : prefixes) {
         for (const auto& [key, sprite] : library.All()) {
@@ -68,7 +69,8 @@ Rect Arrange(std::vector<Exhibit>& exhibits, const SheetOptions& options) {
     for (auto& [sprite, scale, rect] : exhibits) {
         const Box box = sprite.ArtBox();
         scale = std::min(options.scale, (options.width - 2 * Gap) / box.width);
-        rect = {0, 0, static_cast<int>(std::round(box.width * scale)), static_cast<int>(std::round(box.height * scale))};
+        rect = {0, 0, static_cast<int>(std::round(box.width * scale)),
+                static_cast<int>(std::round(box.height * scale))};
         cairo_text_extents_t label;
         cairo_text_extents(ruler.Context(), sprite.key.c_str(), &label);
         const int advance = std::max(rect.width, static_cast<int>(label.x_advance)) + Gap;

@@ -44,10 +44,10 @@ std::string InstrumentLines(const std::string& name) {
         bool rings;
     };
     static const std::map<std::string, Instrument> instruments{
-        {"celesta", {8, true}},    {"glockenspiel", {9, true}}, {"marimba", {12, true}},   {"bell", {14, true}},
-        {"dulcimer", {15, true}},  {"harp", {46, true}},        {"timpani", {47, true}},   {"strings", {48, false}},
-        {"choir", {52, false}},    {"flute", {73, false}},      {"bamboo", {77, false}},   {"lute", {106, true}},
-        {"zither", {107, true}},   {"kalimba", {108, true}},    {"horn", {111, false}},    {"woodblock", {115, true}},
+        {"celesta", {8, true}},   {"glockenspiel", {9, true}}, {"marimba", {12, true}}, {"bell", {14, true}},
+        {"dulcimer", {15, true}}, {"harp", {46, true}},        {"timpani", {47, true}}, {"strings", {48, false}},
+        {"choir", {52, false}},   {"flute", {73, false}},      {"bamboo", {77, false}}, {"lute", {106, true}},
+        {"zither", {107, true}},  {"kalimba", {108, true}},    {"horn", {111, false}},  {"woodblock", {115, true}},
         {"drum", {116, true}}};
     if (name == "kit") return "%%MIDI channel 10\n%%MIDI program 0\n";
     const auto found = instruments.find(name);

@@ -73,8 +73,8 @@ Wave Studio::Perform(std::string_view midi, Room room) const {
     for (const std::string& setting :
          Arguments{"synth.default-soundfont=", "synth.dynamic-sample-loading=1", "synth.lock-memory=0",
                    "player.reset-synth=0", "synth.sample-rate=" + std::to_string(sampleRate), "synth.chorus.active=0",
-                   room == Room::Hall ? "synth.reverb.active=1" : "synth.reverb.active=0",
-                   "synth.reverb.room-size=0.7", "synth.reverb.damp=0.4", "synth.reverb.level=0.7"}) {
+                   room == Room::Hall ? "synth.reverb.active=1" : "synth.reverb.active=0", "synth.reverb.room-size=0.7",
+                   "synth.reverb.damp=0.4", "synth.reverb.level=0.7"}) {
         command.insert(command.end(), {"-o", setting});
     }
     Run(Join({command, {inputFile}}));

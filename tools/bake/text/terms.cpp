@@ -37,7 +37,8 @@ void CheckText(const std::string& text, const std::string& what, const fs::path&
         const gunichar character = g_utf8_get_char(next);
         if (character == '\n' || GameFontsHave(character)) continue;
         const std::string_view shown(next, g_utf8_next_char(next));
-        throw SourceError(file, fmt::format("{} uses \"{}\" (U+{:04X}), which neither font has", what, shown, character));
+        throw SourceError(file,
+                          fmt::format("{} uses \"{}\" (U+{:04X}), which neither font has", what, shown, character));
     }
 }
 
