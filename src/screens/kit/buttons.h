@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/control.h"
+#include "screens/kit/panels.h"
+#include "screens/kit/text.h"
+
+namespace kit {
+
+/// The least width and height of a touch area, in canvas units. A smaller control keeps its look and takes more room.
+inline constexpr float kLeastTouchSize = 64;
+
+/// Red is for the one main action of a screen.
+enum class Tone { Red, Ebony, Jade };
+
+/// A node for a control, grown to the least touch size, with a child "Face" that has exactly the given placement.
+engine::Node& TouchArea(engine::Node& parent, std::string_view name, engine::Placement placement);
+
+/// A control of any kind with an empty face, for a look of its own.
+template <std::derived_from<engine::Control> T = engine::Button>
+T& Bare(engine::Node& parent, std::string_view name, const engine::Placement& placement) {
+    engine::Node& node = TouchArea(parent, name, placement);
+    T& control = node.Add<T>();
+    control.face = node.Child(0);
+    return control;
+}
+
+/// Each draws a look on the control's face, with its hover and pressed states.
+void DressAsButton(engine::Control& control, Tone tone);
+void DressAsRound(engine::Control& control, std::string_view icon, Tone tone);
+void DressAsCard(engine::Control& control, Surface surface);
+
+/// A button with a caption; its node is named after the term. It looks best 56 to 84 units high.
+engine::Button& TextButton(engine::Node& parent, std::string_view term, const engine::Placement& placement,
+                           Tone tone = Tone::Ebony, const Style& look = style::button);
+/// The same, with an icon to the left of the caption.
+engine::Button& IconTextButton(engine::Node& parent, std::string_view icon, std::string_view term,
+                               const engine::Placement& placement, Tone tone = Tone::Ebony);
+/// A round button; its node is named after the icon.
+engine::Button& IconButton(engine::Node& parent, std::string_view icon, const engine::Placement& placement,
+                           Tone tone = Tone::Red);
+/// The cross on a panel's top right corner.
+engine::Button& CloseButton(engine::Node& panel);
+/// A card that can be pressed. Its content goes under `face`.
+engine::Button& CardButton(engine::Node& parent, std::string_view name, const engine::Placement& placement,
+                           Surface surface = Surface::Ebony);
+
+/// The first label on a control's face.
+engine::Label& CaptionOf(const engine::Control& control);
+
+}  // namespace kit
