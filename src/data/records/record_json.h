@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "data/records/all_game_gz.h"
+#include "data/records/game_setting_gz.h"
+#include "data/records/this_game_gz.h"
+
+/// The saved form of the records. `save` is the JSON object that holds the seven save keys; other keys are left alone.
+/// Rows are saved by their table key, so a save follows the tables: new rows get fresh entries, and entries whose row
+/// has gone are dropped.
+namespace RecordJson {
+
+/// A value has the wrong type or is impossible, or a main key lacks its sub-keys. The message says where.
+struct DamagedRecord : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The run is well formed, but these tables cannot play it.
+struct UnplayableRun : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Each sets its record's main key and sub-keys.
+void Write(nlohmann::ordered_json& save, const GameSettingGZ& settings);
+void Write(nlohmann::ordered_json& save, const AllGameGZ& progress);
+void Write(nlohmann::ordered_json& save, const ThisGameGZ& run);
+
+/// Each gives nothing when its main key is absent, and throws `DamagedRecord`.
+/// A setting out of range takes its default.
+std::optional<GameSettingGZ> ReadSettings(const nlohmann::ordered_json& save);
+std::optional<AllGameGZ> ReadProgress(const nlohmann::ordered_json& save);
+/// Also throws `UnplayableRun`.
+std::optional<ThisGameGZ> ReadRun(const nlohmann::ordered_json& save);
+
+}  // namespace RecordJson
