@@ -34,14 +34,16 @@ private:
 
     /// One spell of a collider's being switched on.
     struct Entry {
-        Collider* collider;
+        Ref<Collider> collider;
         std::uint64_t serial;
 
-        bool IsCurrent() const { return collider->serial == serial; }
+        bool IsCurrent() const { return collider && collider->serial == serial; }
     };
     struct Contact {
         Entry older;
         Entry younger;
+        /// Unlike the entries' handles, these still lead to a collider that was destroyed in this frame.
+        std::array<Collider*, 2> sides{older.collider, younger.collider};
 
         bool operator<(const Contact& other) const {
             return std::pair(older.serial, younger.serial) < std::pair(other.older.serial, other.younger.serial);
@@ -49,22 +51,21 @@ private:
     };
     struct Layer {
         std::vector<Entry> entries;
-        std::vector<Ref<Collider>> handles;
         LayerGrid grid;
     };
 
     void Enlist(Collider& collider);
     void SortIntoLayers();
-    void FindContacts(Layer& few, Layer& many);
+    void FindContacts(const Layer& few, const Layer& many);
     void Deliver();
-    static void Tell(const Contact& contact, void (Component::*hook)(Collider&), bool needsBoth);
+    static void TellTouch(const Contact& contact, void (Component::*hook)(Collider&));
+    static void TellExit(const Contact& contact);
 
     std::array<std::uint32_t, kLayerCount> meets{};
     std::array<Layer, kLayerCount> layers;
-    std::vector<std::pair<Ref<Collider>, std::uint64_t>> enlisted;
+    /// Switched on since the last fixed step, and in no layer yet.
+    std::vector<Entry> newcomers;
     std::uint64_t lastSerial = 0;
-    /// Colliders up to this serial stand in `layers`.
-    std::uint64_t sortedSerial = 0;
     std::vector<Contact> contacts;
     std::vector<Contact> previous;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ struct Shape {
     Vec2 axis{1, 0};
     Kind kind = Kind::Circle;
     /// For `Tiles`: the layer whose cell (0, 0) has its lower left corner at `centre`.
-    const TileLayer* tiles = nullptr;
+    Ref<TileLayer> tiles;
 };
 
 }  // namespace engine

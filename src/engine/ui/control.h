@@ -13,6 +13,7 @@ public:
     bool IsPressed() const { return pressing > 0; }
 
     void OnPointer(const PointerEvent& event) override;
+    void OnEnable() override { ShowState(); }
     void OnDisable() override;
 
     /// Grows under the pointer and shrinks while pressed; its own scale is taken to be 1. A child of the control's

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace engine {
+
+/// Calls the components' creation and per-frame hooks, and holds destroyed nodes until the frame ends.
+class Lifecycle {
+public:
+    void BeginBuild() { ++buildDepth; }
+    /// The outermost end runs the creation hooks, unless the build has failed.
+    void EndBuild(bool succeeded);
+    void Added(Component& component);
+    /// Puts a component that has just been enabled into the lists of the hooks that it overrides.
+    void Enlist(Component& component);
+
+    /// Components are called in the order in which they were enabled.
+    void Run(Component::Hook hook);
+
+    void DestroyLater(Node& node) { doomed.emplace_back(node); }
+    void Bury(std::unique_ptr<Node> node) { buried.push_back(std::move(node)); }
+    void DestroyDoomed();
+    void FreeBuried() { buried.clear(); }
+
+private:
+    static void Call(Component& component, Component::Hook hook);
+
+    int buildDepth = 0;
+    std::vector<Ref<Component>> uncreated;
+    std::array<std::vector<Ref<Component>>, Component::kPointer> lists;
+    std::vector<Ref<Node>> doomed;
+    std::vector<std::unique_ptr<Node>> buried;
+};
+
+}  // namespace engine

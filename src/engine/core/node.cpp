@@ -1,0 +1,208 @@
+#include "engine/core/node.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/lifecycle.h"
+#include "engine/core/scenes.h"
+
+namespace engine {
+
+Node& Node::Create(std::string_view name) {
+    return SceneList().Active().AddRoot(name);
+}
+
+Node& Node::AddChild(std::string_view childName) {
+    Node& child = *children.emplace_back(std::make_unique<Node>());
+    child.name = childName;
+    child.parent = this;
+    child.activeInTree = activeInTree;
+    return child;
+}
+
+void Node::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
+    component->owner = this;
+    component->hooks = hooks;
+    WorldState<Lifecycle>().Added(*components.emplace_back(std::move(component)));
+}
+
+void Node::Destroy() {
+    WorldState<Lifecycle>().DestroyLater(*this);
+}
+
+void Node::DestroyNow() {
+    if (dying) return;
+    dying = true;
+    RefreshActive();
+    RunDestroyHooks();
+    RetireTree();
+    WorldState<Lifecycle>().Bury(Detach());
+}
+
+void Node::RunDestroyHooks() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i]->created) components[i]->OnDestroy();
+    }
+    // A hook may take any node out of this tree, which saves it, so the children are looked over afresh each time.
+    for (auto next = children.begin(); next != children.end();) {
+        if (std::exchange((*next)->dying, true)) {
+            ++next;
+            continue;
+        }
+        (*next)->RunDestroyHooks();
+        next = children.begin();
+    }
+}
+
+void Node::RetireTree() {
+    Retire();
+    for (const auto& component : components) component->Retire();
+    for (const auto& child : children) child->RetireTree();
+}
+
+Node* Node::Ancestor(int levels) const {
+    Node* node = Parent();
+    while (node && --levels > 0) node = node->Parent();
+    return node;
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    const auto place = parent->children.begin() + SiblingIndex();
+    std::unique_ptr<Node> self = std::move(*place);
+    parent->children.erase(place);
+    parent = nullptr;
+    return self;
+}
+
+void Node::Relink(Node& newParent, bool keepWorldPosition) {
+    if (dying) return;
+    for (const Node* above = &newParent; above; above = above->parent) {
+        if (above == this) throw std::logic_error("\"" + name + "\" cannot become its own descendant");
+    }
+    const Vec3 position = Position();
+    std::unique_ptr<Node> self = Detach();
+    parent = &newParent;
+    newParent.children.push_back(std::move(self));
+    if (keepWorldPosition) SetPosition(position);
+    RefreshActive();
+}
+
+void Node::SetParent(Node* newParent, bool keepWorldPosition) {
+    if (!dying) Relink(newParent ? *newParent : GetScene().trunk, keepWorldPosition);
+}
+
+void Node::MoveToScene(Scene& scene) {
+    Relink(scene.trunk, true);
+}
+
+void Node::KeepAcrossScenes() {
+    MoveToScene(SceneList().Persistent());
+}
+
+Scene& Node::GetScene() const {
+    const Node* top = this;
+    while (top->parent) top = top->parent;
+    Scene* found = nullptr;
+    SceneList().ForEach([&found, top](Scene& scene) {
+        if (&scene.trunk == top) found = &scene;
+    });
+    if (!found) throw std::logic_error("\"" + name + "\" is destroyed, and in no scene");
+    return *found;
+}
+
+Node* Node::Find(std::string_view childName) const {
+    for (const auto& child : children) {
+        if (child->name == childName) return child.get();
+    }
+    return nullptr;
+}
+
+Node& Node::Child(std::string_view childName) const {
+    if (Node* child = Find(childName)) return *child;
+    throw std::out_of_range("\"" + name + "\" has no child \"" + std::string(childName) + "\"");
+}
+
+int Node::SiblingIndex() const {
+    const auto& siblings = parent->children;
+    const auto isThis = [this](const auto& sibling) { return sibling.get() == this; };
+    return static_cast<int>(std::find_if(siblings.begin(), siblings.end(), isThis) - siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    const auto first = parent->children.begin();
+    const auto from = first + SiblingIndex();
+    const auto to = first + std::clamp(index, 0, parent->ChildCount() - 1);
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
+}
+
+void Node::SetActive(bool value) {
+    if (active == value) return;
+    active = value;
+    RefreshActive();
+}
+
+void Node::RefreshActive() {
+    const bool before = activeInTree;
+    SpreadActive();
+    if (activeInTree != before) RefreshComponents();
+}
+
+void Node::SpreadActive() {
+    const bool now = active && !dying && parent && parent->activeInTree;
+    if (now == activeInTree) return;
+    activeInTree = now;
+    if (!now) ++life;
+    for (const auto& child : children) child->SpreadActive();
+}
+
+void Node::RefreshComponents() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->Refresh();
+    for (std::size_t i = 0; i < children.size();) {
+        Node* child = children[i].get();
+        if (child->active) child->RefreshComponents();
+        // If a hook has moved the children about, start over: refreshing twice does nothing.
+        i = i < children.size() && children[i].get() == child ? i + 1 : 0;
+    }
+}
+
+Vec3 Node::Position() const {
+    Vec2 point = anchorPoint + Vec2(localPosition);
+    float depth = localPosition.z;
+    for (const Node* above = Parent(); above; above = above->Parent()) {
+        point = above->LocalMatrix() * point;
+        depth += above->localPosition.z;
+    }
+    return {point, depth};
+}
+
+void Node::SetPosition(Vec3 position) {
+    for (const Node* above = Parent(); above; above = above->Parent()) position.z -= above->localPosition.z;
+    const Vec2 inParent = Parent() ? Parent()->WorldMatrix().Inverse(position) : Vec2(position);
+    localPosition = {inParent - anchorPoint, position.z};
+}
+
+void Node::SetLocalRotation(float degrees) {
+    localRotation = degrees;
+    turn = Rotated({1, 0}, degrees);
+}
+
+void Node::PointUp(Vec2 direction) {
+    Affine space = Parent() ? Parent()->WorldMatrix() : Affine();
+    space.origin = Vec2(0);
+    const Vec2 local = space.Inverse(direction);
+    if (local != Vec2(0)) SetLocalRotation(std::atan2(-local.x, local.y) / kRadiansPerDegree);
+}
+
+Affine Node::WorldMatrix() const {
+    Affine matrix = LocalMatrix();
+    for (const Node* above = Parent(); above; above = above->Parent()) matrix = above->LocalMatrix() * matrix;
+    return matrix;
+}
+
+}  // namespace engine

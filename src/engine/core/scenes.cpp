@@ -1,0 +1,104 @@
+#include "engine/core/scenes.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/console.h"
+
+namespace engine {
+
+namespace {
+/// Building a scene takes a moment; these frames before it let the loading screen appear and its bar move.
+constexpr int kLoadFrames = 5;
+}  // namespace
+
+Scene::Scene(std::string_view name) {
+    trunk.name = name;
+}
+
+void Scene::Clear() {
+    while (trunk.ChildCount() > 0) trunk.Child(0).DestroyNow();
+}
+
+Scenes::Scenes() : persistent("Persistent") {
+    loaded.push_back(std::make_unique<Scene>(""));
+}
+
+void Scenes::Register(std::string_view name, Builder build) {
+    entries.push_back({std::string(name), std::move(build)});
+}
+
+int Scenes::IndexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool Scenes::CheckKnown(std::string_view name) const {
+    if (!Has(name)) console::Error(fmt::format("There is no scene named \"{}\"", name));
+    return Has(name);
+}
+
+bool Scenes::CheckKnown(int index) const {
+    const bool known = index >= 0 && index < std::ssize(entries);
+    if (!known) console::Error(fmt::format("There is no scene with the index {}", index));
+    return known;
+}
+
+Scene* Scenes::Load(std::string_view name, LoadSceneMode mode) {
+    return CheckKnown(name) ? Load(IndexOf(name), mode) : nullptr;
+}
+
+Scene* Scenes::Load(int index, LoadSceneMode mode) {
+    if (!CheckKnown(index)) return nullptr;
+    const Entry entry = entries[static_cast<std::size_t>(index)];
+    if (mode == LoadSceneMode::Single) {
+        // Last to first, so that whatever the hooks put into the active scene goes too.
+        for (std::size_t i = loaded.size(); i-- > 0;) loaded[i]->Clear();
+        loaded.clear();
+    }
+    Scene& scene = *loaded.emplace_back(std::make_unique<Scene>(entry.name));
+    BuildScope scope;
+    entry.build(scene);
+    scope.Finish();
+    return &scene;
+}
+
+std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string_view name, LoadSceneMode mode) {
+    return CheckKnown(name) ? LoadAsync(IndexOf(name), mode) : nullptr;
+}
+
+std::shared_ptr<const SceneLoad> Scenes::LoadAsync(int index, LoadSceneMode mode) {
+    if (!CheckKnown(index)) return nullptr;
+    pending.push_back({index, mode, std::make_shared<SceneLoad>()});
+    return pending.back().load;
+}
+
+void Scenes::AdvanceLoads() {
+    if (pending.empty()) return;
+    Pending& next = pending.front();
+    next.load->progress = static_cast<float>(++next.frames) / kLoadFrames;
+    if (next.frames < kLoadFrames) return;
+    const Pending due = std::move(next);
+    pending.erase(pending.begin());
+    Load(due.index, due.mode);
+}
+
+Scene* Scenes::Find(std::string_view name) const {
+    for (const auto& scene : loaded) {
+        if (scene->Name() == name) return scene.get();
+    }
+    return nullptr;
+}
+
+void Scenes::ForEach(const std::function<void(Scene&)>& visit) {
+    visit(persistent);
+    for (const auto& scene : loaded) visit(*scene);
+}
+
+void Scenes::Clear() {
+    for (const auto& scene : loaded) scene->Clear();
+    persistent.Clear();
+}
+
+}  // namespace engine

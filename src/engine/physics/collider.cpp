@@ -1,0 +1,33 @@
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+
+#include "engine/graphics/tile_layer.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+void Collider::OnEnable() {
+    Triggers().Enlist(*this);
+}
+
+Shape BoxCollider::WorldShape() const {
+    const Affine space = GetNode().WorldMatrix();
+    const Vec2 scale(glm::length(space.xAxis), glm::length(space.yAxis));
+    return Shape::Box(space * offset, size * scale * 0.5f, scale.x > 0 ? space.xAxis / scale.x : Vec2(1, 0));
+}
+
+Shape CircleCollider::WorldShape() const {
+    const Affine space = GetNode().WorldMatrix();
+    return Shape::Circle(space * offset, radius * std::max(glm::length(space.xAxis), glm::length(space.yAxis)));
+}
+
+void TileCollider::OnCreate() {
+    tiles = GetNode().Get<TileLayer>();
+}
+
+Shape TileCollider::WorldShape() const {
+    return {.centre = Vec2(GetNode().Position()) + offset, .kind = Shape::Kind::Tiles, .tiles = tiles};
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::size_t LayerOf(const Collider& collider) {
+    return static_cast<std::size_t>(collider.GetNode().layer);
+}
+
+bool Holds(std::uint32_t mask, std::size_t layer) {
+    return (mask >> layer & 1) != 0;
+}
+
+}  // namespace
+
+void Physics::SetLayerPairs(std::initializer_list<std::pair<int, int>> pairs) {
+    meets.fill(0);
+    for (const auto& [a, b] : pairs) {
+        meets.at(static_cast<std::size_t>(a)) |= 1u << b;
+        meets.at(static_cast<std::size_t>(b)) |= 1u << a;
+    }
+}
+
+void Physics::Enlist(Collider& collider) {
+    collider.serial = ++lastSerial;
+    newcomers.push_back({collider, collider.serial});
+}
+
+void Physics::OverlapCircle(Vec2 centre, float radius, std::uint32_t layerMask, std::vector<Collider*>& found) {
+    const Shape circle = Shape::Circle(centre, radius);
+    found.clear();
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        if (!Holds(layerMask, index)) continue;
+        const Layer& layer = layers[index];
+        layer.grid.ForEachOverlap(circle, [&](std::size_t i) {
+            if (layer.entries[i].IsCurrent()) found.push_back(layer.entries[i].collider);
+        });
+    }
+    for (const Entry& entry : newcomers) {
+        if (entry.IsCurrent() && Holds(layerMask, LayerOf(*entry.collider)) &&
+            entry.collider->WorldShape().Overlaps(circle)) {
+            found.push_back(entry.collider);
+        }
+    }
+    std::ranges::sort(found, {}, &Collider::serial);
+}
+
+void Physics::Step() {
+    SortIntoLayers();
+    std::swap(contacts, previous);
+    contacts.clear();
+    for (std::size_t a = 0; a < layers.size(); ++a) {
+        for (std::size_t b = a; b < layers.size() && !layers[a].entries.empty(); ++b) {
+            if (!Holds(meets[a], b)) continue;
+            const bool fewer = layers[a].entries.size() < layers[b].entries.size();
+            FindContacts(layers[fewer ? a : b], layers[fewer ? b : a]);
+        }
+    }
+    std::sort(contacts.begin(), contacts.end());
+    Deliver();
+}
+
+void Physics::SortIntoLayers() {
+    for (const Entry& entry : newcomers) {
+        if (entry.IsCurrent()) layers.at(LayerOf(*entry.collider)).entries.push_back(entry);
+    }
+    newcomers.clear();
+    for (Layer& layer : layers) {
+        layer.grid.Clear();
+        std::erase_if(layer.entries, [&layer](const Entry& entry) {
+            if (!entry.IsCurrent()) return true;
+            layer.grid.Add(entry.collider->WorldShape());
+            return false;
+        });
+        layer.grid.Build();
+    }
+}
+
+void Physics::FindContacts(const Layer& few, const Layer& many) {
+    for (std::size_t i = 0; i < few.entries.size(); ++i) {
+        const Entry& mine = few.entries[i];
+        many.grid.ForEachOverlap(few.grid.At(i), [&](std::size_t j) {
+            const Entry& other = many.entries[j];
+            if (mine.serial < other.serial) {
+                contacts.push_back({mine, other});
+            } else if (&few != &many) {
+                contacts.push_back({other, mine});
+            }
+        });
+    }
+}
+
+void Physics::Deliver() {
+    for (const Contact& contact : previous) {
+        if (!std::binary_search(contacts.begin(), contacts.end(), contact)) TellExit(contact);
+    }
+    std::erase_if(contacts, [this](const Contact& contact) {
+        const bool known = std::binary_search(previous.begin(), previous.end(), contact);
+        // Nobody has heard of this one, so nobody is owed its exit.
+        if (!known && !(contact.older.IsCurrent() && contact.younger.IsCurrent())) return true;
+        TellTouch(contact, known ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+        return false;
+    });
+}
+
+void Physics::TellTouch(const Contact& contact, void (Component::*hook)(Collider&)) {
+    for (std::size_t side = 0; side < 2; ++side) {
+        contact.sides[side]->GetNode().Notify([&](Component& component) {
+            if (contact.older.IsCurrent() && contact.younger.IsCurrent()) (component.*hook)(*contact.sides[1 - side]);
+        });
+    }
+}
+
+void Physics::TellExit(const Contact& contact) {
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Entry& hearer = side == 0 ? contact.older : contact.younger;
+        contact.sides[side]->GetNode().Notify([&](Component& component) {
+            if (hearer.IsCurrent()) component.OnTriggerExit(*contact.sides[1 - side]);
+        });
+    }
+}
+
+void Physics::EndFrame() {
+    // An exit may switch off further colliders, so go round until nothing changes.
+    const auto endIfBroken = [](const Contact& contact) {
+        if (contact.older.IsCurrent() && contact.younger.IsCurrent()) return false;
+        TellExit(contact);
+        return true;
+    };
+    while (std::erase_if(contacts, endIfBroken) > 0) {
+    }
+}
+
+}  // namespace engine

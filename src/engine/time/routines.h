@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+
+/// A started routine, with whatever it is awaiting.
+struct RoutineTask {
+    bool IsOver() const { return stopped || !node || node->Life() != life; }
+
+    SlotId id;
+    Routine routine;
+    /// The frame that runs next: the routine's own, or that of one it awaits.
+    Routine::Frame innermost;
+    Ref<Node> node;
+    const Component* owner = nullptr;
+    std::uint32_t life = 0;
+    bool stopped = false;
+    Wait wait;
+    float waited = 0;
+    std::uint64_t waitFrame = 0;
+};
+
+/// Resumes the world's routines, in the order in which they were started.
+class Routines {
+public:
+    enum class Phase { FixedStep, Frame, EndOfFrame };
+
+    RoutineHandle Start(Component& owner, Routine routine);
+    void StopAllOf(const Component& owner);
+    RoutineTask* Find(SlotId id) const { return pool.Find(id); }
+    int RunningCount() const;
+
+    void BeginWait(RoutineTask& task, Wait wait);
+    void Resume(Phase phase);
+    void FreeEnded();
+    void Clear();
+
+private:
+    static void Run(RoutineTask& task);
+
+    SlotPool<RoutineTask> pool;
+    std::vector<RoutineTask*> tasks;
+    /// Few routines ever wait for a fixed step or the frame's end, so those phases are skipped until one does.
+    bool usesRarePhases = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/time/tween.h"
+
+namespace engine {
+
+/// Advances the world's tweens, in the order of their creation.
+class Tweens {
+public:
+    struct Record {
+        SlotId id;
+        /// Empty once the tween has ended.
+        Ref<Object> target;
+        TweenValue from{};
+        TweenValue to{};
+        TweenSetter set = nullptr;
+        float seconds = 0;
+        double elapsed = 0;
+        Ease ease = Ease::OutQuad;
+        std::optional<Loop> loop;
+        std::function<void()> onComplete;
+    };
+
+    Record& Add();
+    Record* Find(SlotId id) const { return pool.Find(id); }
+    void KillAllOf(const Object& target);
+    int RunningCount() const;
+    void Advance(float seconds);
+
+private:
+    SlotPool<Record> pool;
+    std::vector<Record*> running;
+};
+
+}  // namespace engine

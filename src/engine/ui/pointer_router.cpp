@@ -1,0 +1,110 @@
+#include "engine/ui/pointer_router.h"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+
+namespace engine {
+
+namespace {
+
+using Kind = PointerEvent::Kind;
+
+/// Canvas units that a pressed pointer moves before it drags.
+constexpr float kDragThreshold = 4;
+
+bool TakesPresses(const Node& node) {
+    return std::ranges::any_of(node.Components(), [](const auto& component) {
+        return component->IsActiveAndEnabled() && component->Overrides(Component::kPointer);
+    });
+}
+
+/// The frontmost node of this tree that stops a pointer at `point`, which is given in the space of the node's parent.
+Node* Hit(Node& node, Vec2 point) {
+    if (!node.IsActive()) return nullptr;
+    if (const auto* group = node.Get<CanvasGroup>(); group && !group->blocksPointer) return nullptr;
+    const Vec2 local = node.LocalMatrix().Inverse(point);
+    for (int i = node.ChildCount(); i-- > 0;) {
+        if (Node* hit = Hit(node.Child(i), local)) return hit;
+    }
+    const auto* rect = node.Get<UiRect>();
+    if (!rect || !rect->Local().Contains(local)) return nullptr;
+    const auto* image = node.Get<Image>();
+    return TakesPresses(node) || (image && image->IsEnabled() && image->raycastTarget) ? &node : nullptr;
+}
+
+}  // namespace
+
+Node* PointerRouter::TargetAt(Vec2 point) {
+    const auto& canvases = Canvas::All();
+    Node* node = nullptr;
+    for (std::size_t i = canvases.size(); i-- > 0 && !node;) node = Hit(canvases[i]->GetNode(), point);
+    while (node && !TakesPresses(*node)) node = node->Parent();
+    return node;
+}
+
+void PointerRouter::Route(const std::vector<PointerInput>& inputs) {
+    using Action = PointerInput::Action;
+    for (const PointerInput& input : inputs) {
+        Pointer& pointer = pointers[input.pointer];
+        pointer.id = input.pointer;
+        if (input.action == Action::Leave) {
+            Hover(pointer, nullptr);
+            if (!pointer.pressed.Get()) pointers.erase(input.pointer);
+            continue;
+        }
+        // An earlier event of this frame may have opened a window.
+        if (input.action != Action::Move) Canvas::LayOutAll();
+        const Vec2 position = Canvas::FromScreen(input.position);
+        const bool moved = std::exchange(pointer.position, position) != position;
+        Hover(pointer, TargetAt(position));
+        if (moved) Move(pointer);
+        if (input.action == Action::Move) continue;
+
+        // A second press of one pointer ends the first, whose release was lost, without a click.
+        const Target pressed = pointer.pressed;
+        Release(pointer);
+        if (input.action == Action::Down) {
+            pointer.pressed = pointer.hovered;
+            pointer.pressPosition = position;
+            Send(pointer, pointer.pressed, Kind::Down);
+        } else if (pressed.Get() == pointer.hovered.Get()) {
+            Send(pointer, pressed, Kind::Click);
+        }
+    }
+}
+
+void PointerRouter::Hover(Pointer& pointer, Node* target) {
+    if (pointer.hovered.Get() == target) return;
+    Send(pointer, std::exchange(pointer.hovered, target), Kind::Exit);
+    Send(pointer, pointer.hovered, Kind::Enter);
+}
+
+void PointerRouter::Move(Pointer& pointer) {
+    if (!pointer.pressed.Get()) return;
+    if (!pointer.dragging && glm::distance(pointer.position, pointer.pressPosition) > kDragThreshold) {
+        pointer.dragging = true;
+        Send(pointer, pointer.pressed, Kind::BeginDrag);
+    }
+    if (pointer.dragging) Send(pointer, pointer.pressed, Kind::Drag);
+}
+
+void PointerRouter::Release(Pointer& pointer) {
+    const Target pressed = std::exchange(pointer.pressed, nullptr);
+    Send(pointer, pressed, Kind::Up);
+    if (std::exchange(pointer.dragging, false)) Send(pointer, pressed, Kind::EndDrag);
+}
+
+void PointerRouter::Send(const Pointer& pointer, const Target& target, Kind kind) {
+    Node* node = target.Get();
+    if (!node) return;
+    // Everyone on the node hears it, even if the first has closed the window: that is how a button's sound plays.
+    const PointerEvent event{kind, pointer.id, pointer.position};
+    for (std::size_t i = 0, count = node->Components().size(); i < count; ++i) {
+        Component& component = *node->Components()[i];
+        if (component.IsAlive() && component.IsEnabled()) component.OnPointer(event);
+    }
+}
+
+}  // namespace engine
