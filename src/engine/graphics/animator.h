@@ -25,6 +25,7 @@ public:
     std::pair<const AnimationClip*, float> Sample(int layer) const;
 
     void OnEnable() override;
+    void OnDisable() override;
 
     /// Called when a clip that does not loop reaches its end.
     std::function<void()> onClipEnd;
@@ -37,6 +38,9 @@ private:
         double played = 0;
         RoutineHandle endWatch;
     };
+
+    double Played(const Layer& layer) const;
+    Routine WatchEnd(const Layer* layer);
 
     const AnimationSet* set;
     std::string start;

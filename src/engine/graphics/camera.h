@@ -42,7 +42,12 @@ public:
     float lagSeconds = 0.2f;
 
 private:
+    Vec2 Confined(Vec2 centre) const;
+    Vec2 Goal() const;
+    void MoveTo(Vec2 centre) const;
+
     Ref<Node> target;
+    Vec2 lastGoal{0};
     bool placed = false;
 };
 

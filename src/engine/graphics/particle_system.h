@@ -33,7 +33,7 @@ struct ParticleSettings {
     Spread size{0.25f, 0.25f};
     float endScale = 1;
     Vec2 gravity{0};
-    /// The share of its speed that a particle loses in a second.
+    /// How fast a particle slows down: after 1 / `drag` seconds, about a third of its speed is left.
     float drag = 0;
     Color startColor;
     Color endColor{1, 1, 1, 0};
@@ -67,6 +67,8 @@ private:
         float age;
         float lifetime;
     };
+
+    void Emit(int count);
 
     std::vector<Particle> particles;
     float elapsed = 0;

@@ -15,6 +15,9 @@ struct Tile : Asset {
         std::vector<const Sprite*> sprites;
     };
 
+    /// Stands in for a look that a tile does not have.
+    static constexpr std::string_view kDefaultLook = "default";
+
     static std::unique_ptr<Tile> Load(Assets& store, std::string_view key);
 
     StringMap<std::vector<Pass>> looks;

@@ -20,12 +20,20 @@ public:
     void Draw(Painter& painter) const override;
 
     /// Which of their looks the tiles show.
-    std::string look = "default";
+    std::string look{Tile::kDefaultLook};
 
 private:
+    bool Covers(Vec2i cell) const;
+    std::size_t IndexOf(Vec2i cell) const;
+    void GrowTo(Vec2i cell);
+    /// The sprite that a pass of `tile` puts on a cell, or on that cell's lower left corner.
+    const Sprite* SpriteAt(Vec2i cell, const Tile* tile, const Tile::Pass& pass) const;
+
     Vec2i first{0};
     Vec2i size{0};
     std::vector<const Tile*> cells;
+    /// Each tile that was painted, once.
+    std::vector<const Tile*> kinds;
 };
 
 }  // namespace engine

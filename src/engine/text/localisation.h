@@ -32,8 +32,13 @@ private:
         std::string locale;
     };
 
+    void ReadTerms(const std::string& path);
+    std::size_t RegionIndex() const;
+
     std::vector<LanguageInfo> languages;
     StringMap<std::vector<std::string>> terms;
+    /// The terms that were asked for in vain, each standing for itself.
+    StringMap<std::string> missing;
     std::size_t current = 0;
     int revision = 0;
 };

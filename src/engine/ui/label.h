@@ -3,32 +3,11 @@
 #include <string>
 
 #include "engine/graphics/drawable.h"
+#include "engine/text/text_layout.h"
 #include "engine/time/tween.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
-
-enum class Font {
-    Label,  ///< Slanted and narrow: captions and numbers.
-    Sign,   ///< Brushed: titles and prose.
-};
-
-struct TextStyle {
-    Font font = Font::Label;
-    /// The height of an em, in the node's units.
-    float size = 22;
-    Color color;
-    /// The width of the outline; 0 for none.
-    float outline = 0;
-    Color outlineColor = colors::black;
-    /// Where the text sits in the rectangle, and how its lines are justified.
-    Vec2 align = anchor::centre;
-    /// Breaks lines at the rectangle's width, by the rules of the script.
-    bool wrap = false;
-    /// A text that is too large shrinks until it fits, but not below this; 0 never shrinks.
-    float leastSize = 0;
-    float lineSpacing = 1.25f;
-};
 
 /// Shows text in its node's rectangle. `<color=#RRGGBB>…</color>` colours a part of it.
 class Label : public Drawable {
@@ -54,7 +33,11 @@ public:
     int visibleCharacters = -1;
 
 private:
+    Rect Area() const;
+    const TextLayout& LaidOut() const;
+
     std::string text;
+    mutable TextLayout layout;
 };
 
 /// Sets the text and reveals it character by character.
@@ -72,6 +55,8 @@ public:
     void LateUpdate() override;
 
 private:
+    void Show();
+
     std::string term;
     int revision = -1;
 };

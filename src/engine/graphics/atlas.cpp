@@ -1,0 +1,29 @@
+#include "engine/graphics/atlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/console.h"
+#include "engine/store/assets.h"
+
+namespace engine {
+
+Atlas Atlas::Read() {
+    Atlas atlas;
+    if (World::Current().Settings().assetFolder.empty()) return atlas;
+    try {
+        for (const nlohmann::json& page : Store().Index(kSpriteIndex).at("pages")) {
+            if (page.contains("glyphs")) {
+                const auto [x, y, width, height] = page.at("glyphs").get<std::array<int, 4>>();
+                atlas.glyphs = {static_cast<int>(atlas.pages.size()), {x, y}, {width, height}};
+            }
+            atlas.pages.push_back({Assets::PathOf(page.at("file").get<std::string>()),
+                                   {page.at("width").get<int>(), page.at("height").get<int>()},
+                                   page.at("atlas") == "own"});
+        }
+    } catch (const std::exception& error) {
+        console::Error("Cannot read the pages of " + Assets::PathOf(kSpriteIndex) + ": " + error.what());
+    }
+    return atlas;
+}
+
+}  // namespace engine

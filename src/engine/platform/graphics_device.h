@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/platform/sdl_handle.h"
+#include "engine/platform/window.h"
+
+namespace engine {
+
+/// Puts draw lists on the screen, and holds the textures of the pages that they use.
+class GraphicsDevice {
+public:
+    GraphicsDevice(SDL_Renderer& sdlRenderer, const Atlas& atlas);
+
+    DrawStats Submit(const DrawList& list);
+
+private:
+    struct Page {
+        AtlasPage source;
+        SdlHandle<SDL_Texture> texture;
+        double lastUsed = 0;
+        bool broken = false;
+    };
+
+    /// Loads the page on first use. One that cannot be loaded is logged as an error, once, and gives null.
+    const Page* Use(int index);
+    SdlHandle<SDL_Texture> Load(const AtlasPage& source, int rows) const;
+    void DropUnusedPages();
+
+    SDL_Renderer& renderer;
+    GlyphStrip glyphs;
+    std::vector<Page> pages;
+    std::vector<Vec2> coordinates;
+};
+
+}  // namespace engine
