@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/enemies/enemy_unit.h"
+#include "data/config/bullet_config.h"
+
+class EnemyTeamPre;
+
+/// A member of an enemy team: it walks where the team sends it, and shoots, lays traps or heals after a warning.
+class EnemyControlPre : public EnemyUnit {
+public:
+    void Init(const EnemyGZ& gz, engine::Vec3 insPos, engine::Vec3 faction, EnemyTeamPre* team, int teamID);
+    /// It arrives there just as its team takes the next step.
+    void SetTargetPos(engine::Vec3 targetPos);
+    void PushDead() override;
+    /// Heals this share of its full health.
+    void Reply(float replyHpCoe);
+
+    engine::Ref<EnemyTeamPre> teamPre;
+    int teamId = 0;
+    /// Seconds between actions, after the battle's ramps.
+    float actionCd = 0;
+    bool isNoAction = false;
+    /// Null unless it shoots.
+    const BulletConfigGZ* bulletGz = nullptr;
+    /// From where it stood at its team's last step to where it is going.
+    engine::Vec2 moveFaction{0};
+    bool isActionCdReady = false;
+    bool isActionTipsSet = false;
+    engine::Ref<engine::Node> attTipsGo;
+    engine::Ref<engine::Image> hpBar;
+
+private:
+    void Step(float seconds) override;
+    void OnHurt() override;
+    void Dead() override;
+
+    void ActionCdSet();
+    void CountDown(float seconds);
+    void ActionTipsSet(bool isShown);
+    void Action();
+    void Shoot();
+    void LayTrap();
+    void RayCheckHp();
+    void AnimBack();
+    void HpBarSet();
+    void Fall();
+
+    float actionCountdown = 0;
+    std::vector<engine::Collider*> allNearEnemyCos;
+};
+
+void BuildEnemyControl(engine::Node& root);
