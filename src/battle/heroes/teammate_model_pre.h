@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace engine {
+class Animator;
+class BoxCollider;
+class Collider;
+class SpriteRenderer;
+struct Color;
+struct Material;
+}  // namespace engine
+
+/// The figure of a hero, in battle and in the menus. Its feet are on its node's origin, and it faces left.
+class TeammateModelPre : public engine::Component {
+public:
+    /// How many times as large `Enlarge` makes it.
+    static constexpr float kLargeScale = 2;
+
+    /// `artId` is what its dolls are filed under, such as "sword_1".
+    explicit TeammateModelPre(std::string_view artId) : dollId(artId) {}
+
+    void OnCreate() override;
+    /// Gives it its plain look, at battle size.
+    void Init();
+    void UnInit();
+
+    /// The normal, locked and highlighted looks.
+    void SetWhite();
+    void SetBlack();
+    void SetYellow();
+    void Tint(engine::Color color);
+    /// Shows it `kLargeScale` times as large, in pictures that are sharp at that size.
+    void Enlarge();
+    /// Stands it on a golden ring, in front of all other figures.
+    void MarkAsLeader();
+
+    engine::Ref<engine::Animator> anim;
+    std::vector<engine::Ref<engine::SpriteRenderer>> bodySprArray;
+    engine::Ref<engine::Node> firePoint;
+    engine::Ref<engine::Node> bubbleArea;
+    /// An x scale of -1 turns the figure to the right.
+    engine::Ref<engine::Node> faction;
+    engine::Ref<engine::BoxCollider> bodyCol;
+    engine::Ref<engine::Collider> footCol;
+
+private:
+    void SetMaterial(const engine::Material* material);
+    void Wear(std::string_view dollPrefix);
+
+    std::string dollId;
+    bool isPlain = true;
+};
+
+/// The model of the hero with the weapon kind `GameData::weaponKinds[kindIndex]` at that level.
+void BuildTeammateModel(engine::Node& node, std::size_t kindIndex, int lv);
