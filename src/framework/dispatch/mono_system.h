@@ -35,9 +35,6 @@ public:
     /// Those without an owner too.
     static void StopAllCoroutine();
 
-    /// Whether `Init` has found the dispatcher and it still stands.
-    static bool IsRunning() { return instance; }
-
     void Update() override { updateEvent.InvokeRemaining(); }
     void LateUpdate() override { lateUpdateEvent.InvokeRemaining(); }
     void FixedUpdate() override { fixedUpdateEvent.InvokeRemaining(); }
