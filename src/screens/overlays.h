@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/input/joystick.h"
+
+/// Turns `node` into the canvas that lasts for the whole game, with the window manager, its five layers, the places
+/// for tips, the music banner and the black mask's area.
+void BuildInterface(engine::Node& node);
+
+/// The templates from which the window manager makes its tips and black masks.
+void RegisterOverlayTemplates();
+
+/// Turns `node` into a canvas beneath the windows, on which a press anywhere takes hold of the stick.
+engine::Joystick& BuildJoystick(engine::Node& node);
