@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/ordered_map.h"
-#include "flow/scenes/enter_new_scene.h"
+#include "flow/game/scene_entry.h"
 #include "framework/root/singleton.h"
 
 class HeroWall;
