@@ -12,6 +12,12 @@
 template <class T>
 struct Table : VelkFrame::ConfigBase {
     static std::unique_ptr<T> Load(engine::Assets& store, std::string_view key);
+    /// Where a table lies among the assets, baked or not.
+    static std::string FileOf(std::string_view key) { return "tables/" + std::string(key) + ".json"; }
+
+    /// Throws a `FieldError` for a field that is missing, unknown or of the wrong type.
+    static T FromJson(const nlohmann::ordered_json& json);
+    nlohmann::ordered_json ToJson() const;
 };
 
 /// A table of rows, in the designer's order.
