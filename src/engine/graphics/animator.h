@@ -10,6 +10,7 @@ namespace engine {
 
 /// Plays clips on two layers; where both move the same thing, the upper one wins. A looping clip costs nothing until
 /// it is drawn. Whenever its node is activated it starts over: `startState` on layer 0, nothing on layer 1.
+/// In the world, nothing below it is drawn while its node stands several units outside the view.
 class Animator : public Component {
 public:
     /// `clips` is shared by all its users and has to outlive them: a function's static.

@@ -14,7 +14,7 @@ inline constexpr std::string_view kSpriteIndex = "sprites.json";
 struct AtlasPage {
     std::string path;
     Vec2i size{0};
-    /// Holds a single large picture, and is worth dropping when that is not shown.
+    /// Holds a single picture, and is worth dropping when that is not shown.
     bool transient = false;
 };
 

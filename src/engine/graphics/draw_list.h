@@ -1,11 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/graphics/page_reader.h"
 
 namespace engine {
+
+/// A colour channel from 0 to 1 as a byte; anything beyond is cut off.
+inline std::uint8_t ToByte(float share) {
+    return share > 0 ? static_cast<std::uint8_t>(RoundToInt(std::min(share, 1.f) * 255)) : 0;
+}
 
 /// One frame as textured triangles, back to front.
 struct DrawList {

@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::string_view kWhiteSprite = "white";
 
-std::uint8_t ToByte(float share) {
-    return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.f) * 255 + 0.5f) : 0;
-}
-
 Rect BoxAround(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     return {{std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y))},
             {std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))}};

@@ -17,10 +17,6 @@ SDL_BlendMode PremultipliedAlpha() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-Uint8 ToByte(float share) {
-    return static_cast<Uint8>(RoundToInt(std::clamp(share, 0.f, 1.f) * 255));
-}
-
 }  // namespace
 
 GraphicsDevice::GraphicsDevice(SDL_Renderer& sdlRenderer, const Atlas& atlas)
@@ -32,6 +28,7 @@ GraphicsDevice::GraphicsDevice(SDL_Renderer& sdlRenderer, const Atlas& atlas)
 }
 
 DrawStats GraphicsDevice::Submit(const DrawList& list) {
+    DropUnusedPages(list);
     // Textures change before anything is drawn, since a change in between would make the driver wait.
     for (const DrawList::Batch& batch : list.batches) Use(batch.page);
     for (const DrawList::Upload& upload : list.uploads) {
@@ -39,7 +36,6 @@ DrawStats GraphicsDevice::Submit(const DrawList& list) {
         const SDL_Rect area{upload.corner.x, upload.corner.y, upload.size.x, upload.size.y};
         if (page) SDL_UpdateTexture(page->texture.get(), &area, upload.texels.data(), area.w * kTexelBytes);
     }
-    DropUnusedPages();
 
     const Color background = list.background;
     SDL_SetRenderDrawColor(&renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
@@ -68,9 +64,8 @@ DrawStats GraphicsDevice::Submit(const DrawList& list) {
 }
 
 const GraphicsDevice::Page* GraphicsDevice::Use(int index) {
-    if (index < 0 || index >= std::ssize(pages)) return nullptr;
+    if (!Find(index)) return nullptr;
     Page& page = pages[index];
-    page.lastUsed = Time().unscaledNow;
     if (!page.texture && !page.broken) {
         try {
             const bool endsInStrip = index == glyphs.page && glyphs.size.x == page.source.size.x &&
@@ -103,10 +98,24 @@ SdlHandle<SDL_Texture> GraphicsDevice::Load(const AtlasPage& source, int rows) c
     return texture;
 }
 
-void GraphicsDevice::DropUnusedPages() {
-    for (Page& page : pages) {
-        if (page.source.transient && Time().unscaledNow - page.lastUsed > kKeepUnusedSeconds) page.texture.reset();
+void GraphicsDevice::DropUnusedPages(const DrawList& list) {
+    const double now = Time().unscaledNow;
+    bool loading = false;
+    for (const DrawList::Batch& batch : list.batches) {
+        Page* page = Find(batch.page);
+        if (!page) continue;
+        page->lastUsed = now;
+        loading = loading || (!page->texture && !page->broken);
     }
+    // Old pictures go before a new one comes, so that two backgrounds are never held at once.
+    const double keptSeconds = loading ? 0 : kKeepUnusedSeconds;
+    for (Page& page : pages) {
+        if (page.source.transient && now - page.lastUsed > keptSeconds) page.texture.reset();
+    }
+}
+
+GraphicsDevice::Page* GraphicsDevice::Find(int index) {
+    return index >= 0 && index < std::ssize(pages) ? &pages[index] : nullptr;
 }
 
 }  // namespace engine

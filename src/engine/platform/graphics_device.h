@@ -23,10 +23,11 @@ private:
         bool broken = false;
     };
 
+    Page* Find(int index);
     /// Loads the page on first use. One that cannot be loaded is logged as an error, once, and gives null.
     const Page* Use(int index);
     SdlHandle<SDL_Texture> Load(const AtlasPage& source, int rows) const;
-    void DropUnusedPages();
+    void DropUnusedPages(const DrawList& list);
 
     SDL_Renderer& renderer;
     GlyphStrip glyphs;

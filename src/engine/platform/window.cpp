@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <SDL_image.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/audio/mixer.h"
 #include "engine/core/console.h"
@@ -125,7 +128,13 @@ struct Window::Native {
     InputFeeder input;
 };
 
-Window::Window(const Settings& settings) : native(std::make_unique<Native>(settings)) {
+Window::Window(const Settings& settings) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never frees what it allocates on starting. It is unloaded before leaks are looked for, so no
+    // suppression could name it.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    native = std::make_unique<Native>(settings);
     if (settings.offscreen) return;
     SDL_Window& window = *native->window;
     SDL_SetWindowMinimumSize(&window, kLeastWindowSize.x, kLeastWindowSize.y);
