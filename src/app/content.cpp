@@ -1,0 +1,79 @@
+#include "app/content.h"
+
+#include "app/root.h"
+#include "data/gamedata/names.h"
+#include "engine/core/scenes.h"
+#include "engine/graphics/sprite.h"
+#include "flow/game/game_manager.h"
+#include "flow/scenes/logo_manager.h"
+#include "framework/audio/audio_module.h"
+#include "screens/overlays.h"
+#include "screens/scenepanels/ui_load_scene_async_bar_panel.h"
+
+using namespace engine;
+
+namespace {
+
+/// Windows and their items are filed under their class names.
+template <class... Classes>
+void RegisterTemplates() {
+    (Store().RegisterTemplate(VelkFrame::FullName<Classes>(), [](Node& node) { Classes::Build(node); }), ...);
+}
+
+template <class... Windows>
+void RegisterWindows(VelkFrame::VelkFrameSetting& setting) {
+    RegisterTemplates<Windows...>();
+    (setting.RegisterWindow<Windows>(), ...);
+}
+
+void RegisterMaterials() {
+    const auto add = [](std::string_view key, Color tint) { Store().Add(key, Material()).tint = tint; };
+    add(GameManager::kWhiteMaterialKey, colors::white);
+    add(GameManager::kBlackMaterialKey, Color::Hex(0x0e0a1a));
+    add(GameManager::kYellowMaterialKey, colors::yellow);
+}
+
+void RegisterBattle() {
+    // Heroes, map and pickups
+
+    // Enemies, projectiles and effects
+}
+
+void RegisterScreens(VelkFrame::VelkFrameSetting& setting) {
+    RegisterOverlayTemplates();
+    RegisterWindows<UI_LoadSceneAsyncBarPanel>(setting);
+
+    // Main menu
+
+    // Preparation and shop
+
+    // Battle
+
+    // Options and tutorials
+
+    // Music player
+}
+
+void RegisterScenes(const GameSettings& settings) {
+    Scenes& scenes = SceneList();
+    scenes.Register(GameData::sceneName_Logo, [settings](Scene& scene) {
+        BuildRoot(scene.AddRoot("VelkFrameRoot"), settings);
+        LogoManager::BuildScene(scene);
+    });
+}
+
+}  // namespace
+
+void RegisterContent() {
+    GameSettings settings;
+    Store().RegisterTemplate(VelkFrame::AudioModule::kAudioPlayKey, VelkFrame::AudioModule::BuildAudioPlay);
+    RegisterMaterials();
+    RegisterBattle();
+    RegisterScreens(settings.framework);
+    RegisterScenes(settings);
+}
+
+void StartGame() {
+    RegisterContent();
+    SceneList().Load(GameData::sceneName_Logo);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Registers every template, window, scene and material of the game with the current world.
+void RegisterContent();
+
+/// Registers the content and loads the first scene; the game starts with the world's next step.
+void StartGame();

@@ -1,0 +1,51 @@
+#include "battle/spawn/spawn_keys.h"
+#include "data/gamedata/game_data.h"
+#include "flow/game/game_manager.h"
+#include "framework/res/res_system.h"
+
+namespace {
+
+void Fill(int copies, std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        VelkFrame::ResSystem::InitGameObjectPoolForAssetName(key, VelkFrame::kUnlimited, copies);
+    }
+}
+
+}  // namespace
+
+void GameManager::PoolInit() {
+    using namespace GameData;
+    for (const std::string_view enemy :
+         {SwordWar, Rider, Lancer, Messenger, Archer, Ballista, FengShuiMaster, Traper, KnifeSolider, DrummerSolider}) {
+        Fill(20, {PrefabName(enemy)});
+    }
+    Fill(10, {spawnKey::dummy});
+
+    Fill(20, {"ArrowEffectPre_Player", "AxeEffectPre_Player", "BlotEffectPre_Player", "FireBallEffectPre_Player",
+              "KnifeEffectPre_Player", "RuneEffectPre_Player", "SpearEffectPre_Player", "SwordEffectPre_Player",
+              "Boom_FireBallEffectPre_Player", "Boom_RuneEffectPre_Player", spawnKey::propBoom});
+    Fill(20, {"ArrowEffectPre_Enemy", "AxeEffectPre_Enemy", "BlotEffectPre_Enemy", "FireBallEffectPre_Enemy",
+              "KnifeEffectPre_Enemy", "RuneEffectPre_Enemy", "SpearEffectPre_Enemy", "SwordEffectPre_Enemy",
+              "Boom_FireBallEffectPre_Enemy", "Boom_RuneEffectPre_Enemy"});
+
+    Fill(30, {spawnKey::trap});
+    Fill(60, {spawnKey::enemy});
+    Fill(20, {spawnKey::enemyTeam});
+    Fill(8, {spawnKey::hero, spawnKey::heroFollow});
+
+    Fill(20, {spawnKey::hitEffect, spawnKey::replyEffect});
+    Fill(5, {spawnKey::dustEffect});
+    Fill(20, {spawnKey::enemyTip, spawnKey::disEffect, "FlashEffectPre", spawnKey::freeze, spawnKey::slow});
+    Fill(1, {spawnKey::shield});
+
+    Fill(10, {"FallGoldPre"});
+    Fill(20, {"FallCopperPre"});
+    Fill(100, {"FallSilverPre"});
+    Fill(5, {"FallStealPre", "FallBombPre", "FallReplyPre", "FallAttUpPre", "FallFreezePre", "FallChestPre",
+             "FallShieldPre", "FallMagnetismPre"});
+    Fill(10, {"FallExpBookPre"});
+
+    Fill(100, {spawnKey::mapDecoration});
+    constexpr int visualiserPoints = 41;
+    VelkFrame::ResSystem::InitGameObjectPoolForAssetName("UI_AudioPointPrefab", visualiserPoints, visualiserPoints);
+}

@@ -1,0 +1,85 @@
+#include <fmt/core.h>
+
+#include "battle/spawn/record_factories.h"
+#include "data/records/record_json.h"
+#include "engine/core/console.h"
+#include "engine/store/save_file.h"
+#include "flow/game/game_manager.h"
+#include "framework/audio/audio_system.h"
+#include "framework/save/save_system.h"
+
+using Values = engine::SaveFile::Values;
+
+namespace {
+
+constexpr int kSaveVersion = 1;
+
+/// Throws if a record is damaged. A run that is merely out of date does not cost the player the whole file.
+void CheckRecords(const Values& values) {
+    RecordJson::ReadSettings(values);
+    RecordJson::ReadProgress(values);
+    try {
+        RecordJson::ReadRun(values);
+    } catch (const RecordJson::UnplayableRun&) {
+        return;
+    }
+}
+
+void SaveRecords(engine::SaveFile& file, const auto&... records) {
+    file.Save([&](Values& values) { (RecordJson::Write(values, records), ...); });
+}
+
+}  // namespace
+
+// The settings come first because every sound reads them, and the run last because it starts at the highest open
+// difficulty.
+void GameManager::LoadRecords() {
+    const std::string path = engine::World::Current().Settings().dataFolder + "/save.json";
+    saveFile = std::make_shared<engine::SaveFile>(path, kSaveVersion, CheckRecords);
+
+    if (const auto saved = RecordJson::ReadSettings(saveFile->Get())) {
+        gameSettingGz = *saved;
+    } else {
+        gameSettingGz = {};
+        gameSettingGz.SetInitLanguage();
+        SaveGameSetting();
+    }
+    VelkFrame::AudioSystem::UpdateBgm();
+    SetLanguage();
+
+    if (auto saved = RecordJson::ReadProgress(saveFile->Get())) {
+        allGameGz = std::move(*saved);
+    } else {
+        allGameGz = InstanceManager::InsAllGameGz();
+        SaveRecords(*saveFile, allGameGz);
+    }
+    LoadRun();
+}
+
+void GameManager::LoadRun() {
+    try {
+        if (auto saved = RecordJson::ReadRun(saveFile->Get())) {
+            thisGameGZ = std::move(*saved);
+            return;
+        }
+    } catch (const RecordJson::UnplayableRun& reason) {
+        const std::string copy = saveFile->SetCopyAside();
+        engine::console::Error(fmt::format("The saved run cannot be played ({}) and gives way to a new one; {}.",
+                                           reason.what(),
+                                           copy.empty() ? "no copy could be kept" : "the old save is kept as " + copy));
+    }
+    thisGameGZ = InstanceManager::InsNewThisGameGZ();
+    SaveRecords(*saveFile, thisGameGZ);
+}
+
+void GameManager::SaveGame() {
+    SaveRecords(*saveFile, allGameGz, thisGameGZ);
+}
+
+void GameManager::SaveGameSetting() {
+    SaveRecords(*saveFile, gameSettingGz);
+}
+
+void GameManager::Button_DelAllSave() {
+    VelkFrame::SaveSystem::DeleteAll();
+}
