@@ -1,0 +1,116 @@
+#include "engine/engine_fixture.h"
+#include "engine/store/assets.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+struct Witness : Component {
+    void Say(const std::string& what) const { console::Log(GetNode().name + " " + what); }
+    void OnCreate() override { Say("sees " + std::to_string(GetNode().ChildCount())); }
+    void OnEnable() override { Say("enable"); }
+    void OnStart() override { Say("start"); }
+    void Update() override { Say("update"); }
+    void OnDisable() override { Say("disable"); }
+    void OnDestroy() override { Say("destroy"); }
+};
+
+struct Doer : Component {
+    void Update() override { update(); }
+    std::function<void()> update;
+};
+
+using Nodes = EngineFixture;
+
+TEST_F(Nodes, HooksRunInOrderOnceTheWholeTemplateStands) {
+    Store().RegisterTemplate("a", [](Node& node) {
+        node.Add<Witness>();
+        Node& hidden = node.AddChild("b");
+        hidden.Add<Witness>();
+        hidden.SetActive(false);
+    });
+    Node& node = *Store().Instantiate("a");
+    EXPECT_THAT(Take(), ElementsAre("a sees 1", "b sees 0", "a enable"));
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("a start", "a update", "a update"));
+
+    node.SetActive(false);
+    node.SetActive(true);
+    node.Destroy();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("a disable", "a enable", "a update", "a disable", "a destroy", "b destroy"));
+
+    EXPECT_EQ(Store().Instantiate("nonesuch"), nullptr);
+    EXPECT_THAT(Take(), ElementsAre(HasSubstr("nonesuch")));
+}
+
+TEST_F(Nodes, ANodeCanDestroyItselfAtOnceFromItsOwnHook) {
+    const Ref<Node> node = Node::Create("window");
+    auto& doer = node->Add<Doer>();
+    const Ref<Doer> handle = doer;
+    doer.update = [&] {
+        node->DestroyNow();
+        EXPECT_FALSE(node || handle);
+        console::Log(doer.GetNode().name);
+    };
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("window"));
+
+    Node::Create("takes the freed slots").Add<Doer>().update = [] {};
+    EXPECT_FALSE(node || handle);
+    EXPECT_THROW(node->SetActive(true), std::logic_error);
+}
+
+TEST_F(Nodes, ReparentingKeepsThePlaceUnderAMirroredAndTurnedParent) {
+    Node& parent = Node::Create("parent");
+    parent.localPosition = {3, 1, 0};
+    parent.localScale = {-2, 2, 1};
+    parent.SetLocalRotation(90);
+    Node& child = Node::Create("child");
+    child.localPosition = {1, 5, 0};
+    child.SetParent(&parent);
+    EXPECT_LT(glm::distance(child.Position(), Vec3(1, 5, 0)), 1e-5f);
+    EXPECT_LT(glm::distance(child.localPosition, Vec3(-2, 1, 0)), 1e-5f);
+    child.PointUp({1, 0});
+    EXPECT_LT(glm::distance(Normalized(child.WorldMatrix().yAxis), Vec2(1, 0)), 1e-5f);
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+TEST_F(Nodes, ASingleLoadSparesOnlyWhatIsKeptAcrossScenes) {
+    SceneList().Register("one", [](Scene& scene) { scene.AddRoot("first"); });
+    SceneList().Register("two", [](Scene& scene) { scene.AddRoot("second"); });
+    const Ref<Scene> one = SceneList().Load("one");
+    const Ref<Node> keeper = Node::Create("keeper");
+    keeper->KeepAcrossScenes();
+    const Ref<Node> detached = keeper->AddChild("detached");
+    const Ref<Node> moved = keeper->AddChild("moved");
+    detached->SetParent(nullptr);
+    moved->MoveToScene(*one);
+    const Ref<Scene> beside = SceneList().Load(1, LoadSceneMode::Additive);
+    EXPECT_EQ(&SceneList().Active(), one);
+
+    const auto load = SceneList().LoadAsync("two");
+    for (float last = 0; load->progress < 1; last = load->progress) {
+        EXPECT_TRUE(one && moved);
+        Step();
+        ASSERT_GT(load->progress, last);
+    }
+    EXPECT_EQ(SceneList().Active().Roots().front()->name, "second");
+    EXPECT_TRUE(keeper && detached);
+    EXPECT_FALSE(one || beside || moved);
+    EXPECT_THAT(Take(), IsEmpty());
+
+    EXPECT_EQ(SceneList().LoadAsync("three"), nullptr);
+    EXPECT_THAT(Take(), ElementsAre(HasSubstr("three")));
+}
+
+TEST_F(Nodes, OnlyWebAddressesAreOpened) {
+    world.OpenAddress("file:///etc/passwd");
+    world.OpenAddress("https://example.org");
+    EXPECT_THAT(Take(), ElementsAre(HasSubstr("file:///etc/passwd")));
+}
+
+}  // namespace

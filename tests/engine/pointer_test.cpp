@@ -1,0 +1,96 @@
+#include "engine/engine_fixture.h"
+#include "engine/input/input.h"
+#include "engine/input/joystick.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/toggle.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Action = PointerInput::Action;
+
+namespace {
+
+struct Listener : Component {
+    void OnPointer(const PointerEvent& event) override {
+        static constexpr std::array names{"enter", "exit", "down", "up", "click", "begin", "drag", "end"};
+        console::Log(names.at(static_cast<std::size_t>(event.kind)));
+    }
+};
+
+class Pointers : public EngineFixture {
+protected:
+    void Do(Action action, Vec2 point, int pointer = 0) {
+        Controls().Feed({action, pointer, Canvas::ToScreen(point)});
+        Step();
+    }
+    void Tap(Vec2 point, int pointer = 0) {
+        Do(Action::Down, point, pointer);
+        Do(Action::Up, point, pointer);
+    }
+
+    Node& canvas = Node::Create("canvas").Add<Canvas>().GetNode();
+};
+
+TEST_F(Pointers, AllEightEventsComeInOrderAndACoverStopsThem) {
+    AddRect(canvas, "pad", Centred({0, 0}, {100, 100})).Add<Listener>();
+    Tap({0, 0});
+    EXPECT_THAT(Take(), ElementsAre("enter", "down", "up", "click"));
+    Do(Action::Down, {0, 0});
+    Do(Action::Move, {200, 0});
+    Do(Action::Up, {200, 0});
+    EXPECT_THAT(Take(), ElementsAre("down", "exit", "begin", "drag", "up", "end"));
+
+    AddRect(canvas, "cover").Add<Image>().raycastTarget = true;
+    Tap({0, 0});
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(Pointers, TheJoystickKeepsItsFingerWhileAnotherPressesAButton) {
+    BuildScope scope;
+    auto& stick = AddRect(canvas, "stick").Add<Joystick>();
+    stick.base = stick.GetNode().AddChild("base");
+    stick.knob = stick.base->AddChild("knob");
+    auto& pause = AddRect(canvas, "pause", At(anchor::topRight, {0, 0}, {80, 80})).Add<Button>();
+    pause.onClick.AddListener([&] {
+        console::Log(std::to_string(Controls().AxisRaw(kHorizontalAxis)));
+        pause.GetNode().DestroyNow();
+    });
+    scope.Finish();
+
+    Do(Action::Down, {-300, 0}, 1);
+    EXPECT_TRUE(Controls().AnyKeyWentDown());
+    Do(Action::Move, {-500, 0}, 1);
+    EXPECT_FALSE(Controls().AnyKeyWentDown());
+    Tap({600, 320}, 2);
+    EXPECT_THAT(Take(), ElementsAre("-1.000000"));
+    Tap({0, 0}, 2);
+    EXPECT_EQ(Controls().AxisRaw(kHorizontalAxis), -1);
+
+    Controls().FeedKey(Key::D, true);
+    stick.GetNode().SetActive(false);
+    Step();
+    EXPECT_EQ(Controls().AxisRaw(kHorizontalAxis), 1);
+}
+
+TEST_F(Pointers, AGroupKeepsExactlyOneToggleOnWhereverTheLayoutPutsThem) {
+    Node& row = AddRect(canvas, "row", At(anchor::topRight, {0, 0}, {400, 100}));
+    row.Add<RowLayout>(20.f, anchor::right);
+    auto& group = row.Add<ToggleGroup>();
+    std::array<Toggle*, 2> toggles{};
+    for (Toggle*& toggle : toggles) {
+        toggle = &AddRect(row, "toggle", Centred({0, 0}, {80, 80})).Add<Toggle>();
+        toggle->group = group;
+    }
+    toggles[0]->SetOn(true);
+    world.Resize({2520, 1080});
+    Tap({800, 310});
+    Tap({800, 310});
+    EXPECT_FALSE(toggles[0]->IsOn());
+    EXPECT_TRUE(toggles[1]->IsOn());
+    Tap({700, 310});
+    EXPECT_TRUE(toggles[0]->IsOn());
+}
+
+}  // namespace
