@@ -1,6 +1,17 @@
 #include "app/content.h"
 
 #include "app/root.h"
+#include "battle/effects/dis_effect_pre.h"
+#include "battle/effects/overlays.h"
+#include "battle/effects/partical_effpre.h"
+#include "battle/enemies/enemy_control_pre_vampire.h"
+#include "battle/enemies/enemy_dummy_pre.h"
+#include "battle/enemies/enemy_team_pre.h"
+#include "battle/enemies/ins_enemy_tip_pre.h"
+#include "battle/projectiles/enemy_trap_pre.h"
+#include "battle/projectiles/strike_templates.h"
+#include "battle/spawn/canva_manager.h"
+#include "battle/spawn/spawn_keys.h"
 #include "data/gamedata/names.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/sprite.h"
@@ -37,6 +48,27 @@ void RegisterBattle() {
     // Heroes, map and pickups
 
     // Enemies, projectiles and effects
+    for (const EnemyLook& look : EnemyLooks()) {
+        Store().RegisterTemplate(GameData::PrefabName(look.enemyName), [&look](Node& root) { BuildEnemyModel(root, look); });
+    }
+    for (const StrikeLook& look : StrikeLooks()) {
+        Store().RegisterTemplate(look.key, [&look](Node& root) { BuildStrike(root, look); });
+    }
+    Store().RegisterTemplate(spawnKey::enemyTeam, BuildEnemyTeam);
+    Store().RegisterTemplate(spawnKey::enemy, BuildEnemyControl);
+    Store().RegisterTemplate(spawnKey::enemyVampire, BuildEnemyControlVampire);
+    Store().RegisterTemplate(spawnKey::enemyTip, BuildInsEnemyTip);
+    Store().RegisterTemplate(spawnKey::dummy, BuildEnemyDummy);
+    Store().RegisterTemplate(spawnKey::trap, BuildEnemyTrap);
+    Store().RegisterTemplate(spawnKey::hitEffect, BuildHitEffect);
+    Store().RegisterTemplate(spawnKey::flashEffect, BuildFlashEffect);
+    Store().RegisterTemplate(spawnKey::replyEffect, BuildReplyEffect);
+    Store().RegisterTemplate(spawnKey::dustEffect, BuildDustEffect);
+    Store().RegisterTemplate(spawnKey::disEffect, BuildDisEffect);
+    Store().RegisterTemplate(spawnKey::freeze, BuildFreezeGo);
+    Store().RegisterTemplate(spawnKey::slow, BuildSlowGo);
+    Store().RegisterTemplate(spawnKey::shield, BuildShieldGo);
+    Store().RegisterTemplate(spawnKey::battleValue, BuildBattleValueText);
 }
 
 void RegisterScreens(VelkFrame::VelkFrameSetting& setting) {

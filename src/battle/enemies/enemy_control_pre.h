@@ -35,6 +35,7 @@ private:
     void Step(float seconds) override;
     void OnHurt() override;
     void Dead() override;
+    void Release() override;
 
     void ActionCdSet();
     void CountDown(float seconds);

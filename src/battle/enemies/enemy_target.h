@@ -34,8 +34,6 @@ protected:
     /// On the field, and not yet dying.
     bool IsStanding() const { return !isDead && GetNode().IsActive(); }
     float HpShare() const { return static_cast<float>(hp) / static_cast<float>(hpMax); }
-    /// Shows how healthy it is, by its opacity.
-    void FadeBody();
 
     /// One frame of its life.
     virtual void Step(float /*seconds*/) {}
@@ -49,6 +47,8 @@ protected:
 private:
     engine::Routine AllTimeIE();
     void TriggerEnter(engine::Collider& other);
+    /// Shows how healthy it is, by its opacity.
+    void FadeBody();
     void HurtEffect();
     void HurtEffBack();
 

@@ -9,6 +9,9 @@
 /// A target that walks: it wears a pooled model, can be frozen, and dies of touching a hero.
 class EnemyUnit : public EnemyTarget {
 public:
+    /// How far below the component its model's trigger lies.
+    static constexpr int kDepth = 4;
+
     /// The death on contact with a hero, which brings no award and no drop.
     virtual void PushDead() = 0;
     void Freeze();
@@ -27,6 +30,7 @@ public:
 
 protected:
     void InsModel();
+    bool IsMessenger() const;
     /// Turns the model from where it stands, at `x`, towards `targetX`.
     void FactionSet(float x, float targetX);
     /// The sound, the puff and the award of a death by damage.

@@ -29,7 +29,7 @@ private:
     void GetNewTarget(float shootAngle);
     void DoMove(bool explodesAtTarget);
     /// Ends a flight that has found nothing to hit.
-    void Spend();
+    void Spend(bool explodes);
     void TriggerEnter(engine::Collider& other);
     void Release() override;
 };

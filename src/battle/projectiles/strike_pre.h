@@ -11,6 +11,8 @@ class StrikePre : public engine::Component {
 public:
     /// How far below the component its trigger and its animator lie.
     static constexpr int kDepth = 4;
+    static constexpr std::string_view kAnimName = "Anim";
+    static constexpr std::string_view kTriggerName = "Co";
 
     /// Does nothing when it is pooled already.
     void UnInit();

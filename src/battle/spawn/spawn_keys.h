@@ -15,11 +15,13 @@ inline constexpr std::string_view trap = "敌人陷阱兵陷阱预制体";
 inline constexpr std::string_view flyProp = "FlyPropPre";
 inline constexpr std::string_view propBoom = "PropBoomPre";
 inline constexpr std::string_view hitEffect = "HitEffectPre";
+inline constexpr std::string_view flashEffect = "FlashEffectPre";
 inline constexpr std::string_view disEffect = "DisEffectPre";
 inline constexpr std::string_view dustEffect = "DustEffPre";
 inline constexpr std::string_view replyEffect = "ReplyEffpre";
 inline constexpr std::string_view freeze = "FreezeGo";
 inline constexpr std::string_view slow = "SlowGo";
 inline constexpr std::string_view shield = "ShieldGo";
+inline constexpr std::string_view battleValue = "UI_BattleValueTextPre";
 inline constexpr std::string_view mapDecoration = "地图细节预制体";
 }  // namespace spawnKey

@@ -1,3 +1,4 @@
+#include "battle/projectiles/strike_templates.h"
 #include "battle/spawn/spawn_keys.h"
 #include "data/gamedata/game_data.h"
 #include "flow/game/game_manager.h"
@@ -21,12 +22,7 @@ void GameManager::PoolInit() {
     }
     Fill(10, {spawnKey::dummy});
 
-    Fill(20, {"ArrowEffectPre_Player", "AxeEffectPre_Player", "BlotEffectPre_Player", "FireBallEffectPre_Player",
-              "KnifeEffectPre_Player", "RuneEffectPre_Player", "SpearEffectPre_Player", "SwordEffectPre_Player",
-              "Boom_FireBallEffectPre_Player", "Boom_RuneEffectPre_Player", spawnKey::propBoom});
-    Fill(20, {"ArrowEffectPre_Enemy", "AxeEffectPre_Enemy", "BlotEffectPre_Enemy", "FireBallEffectPre_Enemy",
-              "KnifeEffectPre_Enemy", "RuneEffectPre_Enemy", "SpearEffectPre_Enemy", "SwordEffectPre_Enemy",
-              "Boom_FireBallEffectPre_Enemy", "Boom_RuneEffectPre_Enemy"});
+    for (const StrikeLook& look : StrikeLooks()) Fill(20, {look.key});
 
     Fill(30, {spawnKey::trap});
     Fill(60, {spawnKey::enemy});
@@ -35,7 +31,7 @@ void GameManager::PoolInit() {
 
     Fill(20, {spawnKey::hitEffect, spawnKey::replyEffect});
     Fill(5, {spawnKey::dustEffect});
-    Fill(20, {spawnKey::enemyTip, spawnKey::disEffect, "FlashEffectPre", spawnKey::freeze, spawnKey::slow});
+    Fill(20, {spawnKey::enemyTip, spawnKey::disEffect, spawnKey::flashEffect, spawnKey::freeze, spawnKey::slow});
     Fill(1, {spawnKey::shield});
 
     Fill(10, {"FallGoldPre"});

@@ -1,0 +1,82 @@
+#include "battle/enemies/enemy_control_pre_vampire.h"
+
+#include "battle/heroes/teammate_control_pre.h"
+#include "battle/layers.h"
+#include "battle/managers/vampire_battle_manager.h"
+#include "battle/spawn/instance_manager.h"
+#include "data/gamedata/keys.h"
+#include "flow/sound/audio_manager.h"
+
+using namespace engine;
+
+namespace {
+
+VampireBattleManager& Battle() {
+    return *VampireBattleManager::Instance;
+}
+
+}  // namespace
+
+void EnemyControlPreVampire::Init(const EnemyGZ& gz, Vec3 insPos) {
+    DataSet(gz, insPos);
+    moveSpeed = gz.thisGz->speed * (1 + Battle().speedAdd);
+    isBoss = gz.thisGz->thisName == GameData::Boss;
+    bossHpGo->SetActive(isBoss);
+    BossHpBarSet();
+    TargetSet();
+    InsModel();
+    model->factionSign->SetActive(false);
+    Begin();
+}
+
+void EnemyControlPreVampire::TargetSet() {
+    const TeammateControlPre* leader = Battle().playerControl;
+    playerControl = leader ? &leader->GetNode() : nullptr;
+}
+
+void EnemyControlPreVampire::Step(float seconds) {
+    const Node* leader = playerControl;
+    if (isFreeze || !leader || !leader->IsActive()) return;
+    // The areas of heroes and enemies lie at the origin, which spares a crowd the walks up the tree.
+    Vec3& position = GetNode().localPosition;
+    position += Normalized(leader->localPosition - position) * (moveSpeed * seconds);
+    FactionSet(position.x, leader->localPosition.x);
+}
+
+void EnemyControlPreVampire::OnHurt() {
+    AudioManager::Instance->BingoSoundArrayOnShot();
+    BossHpBarSet();
+}
+
+void EnemyControlPreVampire::BossHpBarSet() {
+    if (isBoss) bossHpBar->fillAmount = HpShare();
+}
+
+void EnemyControlPreVampire::Dead() {
+    if (isBoss) Battle().KillBoss();
+    AnnounceKill();
+    Fall();
+    Battle().DesEnemyPre(*this);
+}
+
+void EnemyControlPreVampire::PushDead() {
+    if (!IsStanding() || isBoss) return;
+    isDead = true;
+    Battle().DesEnemyPre(*this);
+    Vanish();
+    UnInit();
+}
+
+void EnemyControlPreVampire::Fall() {
+    if (IsMessenger() || !Battle().FallEmptyCoe()) {
+        InstanceManager::InsFallProp(GetNode().Position(), Battle().FallRandomProp());
+    }
+}
+
+void BuildEnemyControlVampire(Node& root) {
+    root.Add<SortingGroup>(sortingLayer::figures);
+    auto& unit = root.Add<EnemyControlPreVampire>();
+    unit.bossHpBar = BuildHealthBar(root, 1.2f, -0.28f);
+    unit.bossHpGo = unit.bossHpBar->GetNode().Parent();
+    unit.bossHpGo->SetActive(false);
+}

@@ -1,0 +1,50 @@
+#include "battle/enemies/enemy_dummy_pre.h"
+
+#include "battle/effects/effect_states.h"
+#include "battle/layers.h"
+#include "battle/managers/battle_scene_manager.h"
+#include "battle/spawn/instance_manager.h"
+#include "engine/graphics/doll.h"
+
+using namespace engine;
+
+void EnemyDummyPre::Init(const EnemyGZ& gz, Vec3 insPos) {
+    DataSet(gz, insPos);
+    Begin();
+}
+
+void EnemyDummyPre::OnHurt() {
+    anim->Play(EffectState::play);
+}
+
+void EnemyDummyPre::Dead() {
+    BattleSceneManager& battle = *BattleSceneManager::Instance;
+    const Vec3 position = GetNode().Position();
+    InstanceManager::InsDisEffPre(position, battle.enemyDummyTran);
+    InstanceManager::InsFallProp(position, battle.FallRandomProp());
+}
+
+void BuildEnemyDummy(Node& root) {
+    static const std::vector<Keyframe> dyingSwing{{0, 0}, {0.15f, -16}, {0.45f, 10}, {0.75f, -4}, {1, 0}};
+    static const AnimationSet wobble{{EffectState::play, 0.45f, false, {{"Parts", Channel::Rotation, dyingSwing}}}};
+    constexpr Vec2 kBodySize{0.5f, 0.7f};
+
+    root.Add<SortingGroup>(sortingLayer::figures);
+    auto& dummy = root.Add<EnemyDummyPre>();
+    // It is placed on the middle of its cell, and has to look as if it stood in it.
+    Node& body = root.AddChild("Faction").AddChild("Body");
+    body.localPosition.y = -0.3f;
+
+    Node& trigger = AddTriggerNode(body, "BodyTri", tags::enemyDummy, physicsLayer::dummy);
+    trigger.localPosition.y = kBodySize.y / 2;
+    dummy.bodyCol = trigger.Add<BoxCollider>(kBodySize);
+
+    Node& anim = body.AddChild("Anim");
+    Node& parts = anim.AddChild("Parts");
+    if (const auto* doll = Store().Load<Doll>("doll/dummy")) doll->Assemble(parts);
+    dummy.anim = anim.Add<Animator>(wobble);
+    dummy.bodySpr = Figure::SpritesOf(*dummy.anim);
+
+    dummy.attPoint = body.AddChild("FirePos");
+    dummy.attPoint->localPosition = trigger.localPosition;
+}
