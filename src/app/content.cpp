@@ -17,7 +17,15 @@
 #include "engine/graphics/sprite.h"
 #include "flow/game/game_manager.h"
 #include "flow/scenes/logo_manager.h"
+#include "flow/scenes/main_menu_manager.h"
 #include "framework/audio/audio_module.h"
+#include "screens/menu/ui_achievement_panel.h"
+#include "screens/menu/ui_choose_first_hero_panel.h"
+#include "screens/menu/ui_hero_data_panel.h"
+#include "screens/menu/ui_main_menu_panel.h"
+#include "screens/menu/ui_maker_panel.h"
+#include "screens/menu/ui_rank_panel.h"
+#include "screens/menu/ui_scene_teammate_zheng_li_panel.h"
 #include "screens/overlays.h"
 #include "screens/scenepanels/ui_load_scene_async_bar_panel.h"
 
@@ -49,7 +57,8 @@ void RegisterBattle() {
 
     // Enemies, projectiles and effects
     for (const EnemyLook& look : EnemyLooks()) {
-        Store().RegisterTemplate(GameData::PrefabName(look.enemyName), [&look](Node& root) { BuildEnemyModel(root, look); });
+        Store().RegisterTemplate(GameData::PrefabName(look.enemyName),
+                                 [&look](Node& root) { BuildEnemyModel(root, look); });
     }
     for (const StrikeLook& look : StrikeLooks()) {
         Store().RegisterTemplate(look.key, [&look](Node& root) { BuildStrike(root, look); });
@@ -76,6 +85,9 @@ void RegisterScreens(VelkFrame::VelkFrameSetting& setting) {
     RegisterWindows<UI_LoadSceneAsyncBarPanel>(setting);
 
     // Main menu
+    RegisterWindows<UI_MainMenuPanel, UI_ChooseFirstHeroPanel, UI_AchievementPanel, UI_MakerPanel, UI_HeroDataPanel,
+                    UI_RankPanel, UI_SceneTeammateZhengLiPanel>(setting);
+    RegisterTemplates<UI_SceneTeammateZhengLiTeammatePre>();
 
     // Preparation and shop
 
@@ -92,6 +104,7 @@ void RegisterScenes(const GameSettings& settings) {
         BuildRoot(scene.AddRoot("VelkFrameRoot"), settings);
         LogoManager::BuildScene(scene);
     });
+    scenes.Register(GameData::sceneName_MainMenu, MainMenuManager::BuildScene);
 }
 
 }  // namespace
