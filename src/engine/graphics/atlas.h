@@ -16,6 +16,8 @@ struct AtlasPage {
     Vec2i size{0};
     /// Holds a single picture, and is worth dropping when that is not shown.
     bool transient = false;
+    /// No sprite lies below these, so the rest need not be loaded.
+    int usedRows = 0;
 };
 
 /// The part of a page that the baker leaves empty for text, so that text and sprites share a texture.

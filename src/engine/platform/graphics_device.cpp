@@ -19,8 +19,7 @@ SDL_BlendMode PremultipliedAlpha() {
 
 }  // namespace
 
-GraphicsDevice::GraphicsDevice(SDL_Renderer& sdlRenderer, const Atlas& atlas)
-    : renderer(sdlRenderer), glyphs(atlas.glyphs) {
+GraphicsDevice::GraphicsDevice(SDL_Renderer& sdlRenderer, const Atlas& atlas) : renderer(sdlRenderer) {
     if (SDL_SetRenderDrawBlendMode(&renderer, PremultipliedAlpha()) != 0) {
         console::Warning("No OpenGL driver was found: drawing is slow, and glows and soft edges look wrong");
     }
@@ -68,9 +67,7 @@ const GraphicsDevice::Page* GraphicsDevice::Use(int index) {
     Page& page = pages[index];
     if (!page.texture && !page.broken) {
         try {
-            const bool endsInStrip = index == glyphs.page && glyphs.size.x == page.source.size.x &&
-                                     glyphs.corner.y + glyphs.size.y == page.source.size.y;
-            page.texture = Load(page.source, endsInStrip ? glyphs.corner.y : page.source.size.y);
+            page.texture = Load(page.source);
         } catch (const std::exception& error) {
             page.broken = true;
             console::Error(std::string("Cannot load a page of sprites: ") + error.what());
@@ -79,7 +76,7 @@ const GraphicsDevice::Page* GraphicsDevice::Use(int index) {
     return page.texture ? &page : nullptr;
 }
 
-SdlHandle<SDL_Texture> GraphicsDevice::Load(const AtlasPage& source, int rows) const {
+SdlHandle<SDL_Texture> GraphicsDevice::Load(const AtlasPage& source) const {
     PageReader reader(source);
     const int width = source.size.x;
     auto texture =
@@ -90,8 +87,8 @@ SdlHandle<SDL_Texture> GraphicsDevice::Load(const AtlasPage& source, int rows) c
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     }
     std::vector<Texel> band(static_cast<std::size_t>(width) * kRowsPerUpload);
-    for (int top = 0; top < rows; top += kRowsPerUpload) {
-        const SDL_Rect area{0, top, width, std::min(kRowsPerUpload, rows - top)};
+    for (int top = 0; top < source.usedRows; top += kRowsPerUpload) {
+        const SDL_Rect area{0, top, width, std::min(kRowsPerUpload, source.usedRows - top)};
         reader.Read(std::span(band).first(static_cast<std::size_t>(width) * area.h));
         SDL_UpdateTexture(texture.get(), &area, band.data(), width * kTexelBytes);
     }

@@ -26,11 +26,10 @@ private:
     Page* Find(int index);
     /// Loads the page on first use. One that cannot be loaded is logged as an error, once, and gives null.
     const Page* Use(int index);
-    SdlHandle<SDL_Texture> Load(const AtlasPage& source, int rows) const;
+    SdlHandle<SDL_Texture> Load(const AtlasPage& source) const;
     void DropUnusedPages(const DrawList& list);
 
     SDL_Renderer& renderer;
-    GlyphStrip glyphs;
     std::vector<Page> pages;
     std::vector<Vec2> coordinates;
 };

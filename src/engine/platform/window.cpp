@@ -21,6 +21,14 @@ namespace {
 
 constexpr Vec2i kLeastWindowSize{480, 270};
 
+/// Keeps the graphics driver out of leak reports while it lives. The driver never frees what it allocates on starting
+/// and on first drawing, and is unloaded before leaks are looked for, so that no suppression could name it.
+struct DriverCall {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler disabler;
+#endif
+};
+
 SdlHandle<SDL_Window> OpenWindow(const Window::Settings& settings) {
     // Off screen the picture goes into a texture, and the window only carries the graphics context.
     const Vec2i size = settings.offscreen ? Vec2i(1) : World::Current().ScreenSize();
@@ -84,15 +92,15 @@ struct Window::Native {
 
     DrawStats Paint() {
         MatchSizes();
-        return device.Submit(renderer.Render());
+        const DrawList& list = renderer.Render();
+        [[maybe_unused]] const DriverCall driverCall;
+        const DrawStats stats = device.Submit(list);
+        SDL_RenderFlush(output.get());
+        return stats;
     }
 
     void Present() const {
-        if (offscreen) {
-            SDL_RenderFlush(output.get());
-        } else {
-            SDL_RenderPresent(output.get());
-        }
+        if (!offscreen) SDL_RenderPresent(output.get());
     }
 
     void Handle(const SDL_Event& event) {
@@ -129,11 +137,7 @@ struct Window::Native {
 };
 
 Window::Window(const Settings& settings) {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver never frees what it allocates on starting. It is unloaded before leaks are looked for, so no
-    // suppression could name it.
-    const __lsan::ScopedDisabler driverLeaks;
-#endif
+    [[maybe_unused]] const DriverCall driverCall;
     native = std::make_unique<Native>(settings);
     if (settings.offscreen) return;
     SDL_Window& window = *native->window;

@@ -63,7 +63,7 @@ Patch GlyphCache::Add(const GlyphImage& image, int size) {
         return {};
     }
     std::vector<Texel> texels;
-    texels.reserve(static_cast<std::size_t>(padded.x * padded.y));
+    texels.reserve(static_cast<std::size_t>(padded.x) * padded.y);
     for (int y = 0; y < padded.y; ++y) {
         for (int x = 0; x < padded.x; ++x) {
             const std::uint8_t coverage = image.At(x - kMargin, y - kMargin);

@@ -33,7 +33,7 @@ GlyphImage GlyphImage::Thickened(float radius) const {
     if (coverage.empty()) return {};
     const int reach = static_cast<int>(std::ceil(radius));
     GlyphImage thick{size + 2 * reach, pen + reach, {}};
-    thick.coverage.resize(static_cast<std::size_t>(thick.size.x * thick.size.y));
+    thick.coverage.resize(static_cast<std::size_t>(thick.size.x) * thick.size.y);
 
     // A pixel's coverage tells how far within it the edge runs, so a round brush that is shifted by it stays smooth.
     struct Bristle {
@@ -51,7 +51,7 @@ GlyphImage GlyphImage::Thickened(float radius) const {
         for (int x = 0; x < size.x; ++x) {
             const int covered = At(x, y);
             if (covered == 0) continue;
-            std::uint8_t* centre = &thick.coverage[static_cast<std::size_t>((y + reach) * thick.size.x + x + reach)];
+            std::uint8_t* centre = &thick.coverage[static_cast<std::size_t>(y + reach) * thick.size.x + x + reach];
             if ((covered & At(x - 1, y) & At(x + 1, y) & At(x, y - 1) & At(x, y + 1)) == kFull) {
                 *centre = kFull;
                 continue;

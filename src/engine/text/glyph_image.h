@@ -16,7 +16,7 @@ struct GlyphImage {
     /// 0 outside the image.
     std::uint8_t At(int x, int y) const {
         const bool inside = x >= 0 && y >= 0 && x < size.x && y < size.y;
-        return inside ? coverage[static_cast<std::size_t>(y * size.x + x)] : 0;
+        return inside ? coverage[static_cast<std::size_t>(y) * size.x + x] : 0;
     }
 
     Vec2i size{0};
