@@ -20,7 +20,7 @@ class EnemyConfigEx : public SheetRow {
 public:
     static constexpr std::string_view keyColumn = "thisName";
 
-    void VisitColumns(const ColumnVisitor& visit) override{ENEMY_COLUMNS(SHEET_VISIT)}
+    void VisitColumns(const ColumnVisitor& visit) override { ENEMY_COLUMNS(SHEET_VISIT); }
 
     ENEMY_COLUMNS(SHEET_FIELD)
 };

@@ -18,7 +18,7 @@ class HeroConfigEx : public SheetRow {
 public:
     static constexpr std::string_view keyColumn = "thisName";
 
-    void VisitColumns(const ColumnVisitor& visit) override{HERO_COLUMNS(SHEET_VISIT)}
+    void VisitColumns(const ColumnVisitor& visit) override { HERO_COLUMNS(SHEET_VISIT); }
 
     HERO_COLUMNS(SHEET_FIELD)
 };

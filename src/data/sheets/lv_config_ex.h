@@ -50,7 +50,7 @@ class LvConfigEx : public SheetRow {
 public:
     static constexpr std::string_view keyColumn = "lv";
 
-    void VisitColumns(const ColumnVisitor& visit) override{LEVEL_COLUMNS(SHEET_VISIT)}
+    void VisitColumns(const ColumnVisitor& visit) override { LEVEL_COLUMNS(SHEET_VISIT); }
 
     LEVEL_COLUMNS(SHEET_FIELD)
 };
