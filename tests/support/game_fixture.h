@@ -11,6 +11,8 @@
 /// The real game on a data folder of its own. Call `Start` first; a test that leaves errors or warnings fails.
 class GameFixture : public testing::Test, public GameDriver {
 protected:
+    using GameDriver::Run;
+
     static GameManager& Game() { return *GameManager::Instance; }
     /// The window, if it is open.
     template <class Window>
