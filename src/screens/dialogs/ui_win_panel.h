@@ -18,4 +18,10 @@ public:
     void ButtonEvent();
 
     engine::Ref<engine::ParticleSystem> pa;
+
+private:
+    /// Lines up the heroes who came through.
+    void ShowBand();
+
+    engine::Ref<engine::Node> band;
 };
