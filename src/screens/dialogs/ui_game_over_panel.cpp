@@ -1,6 +1,6 @@
 #include "screens/dialogs/ui_game_over_panel.h"
 
-#include "battle/managers/battle_manager.h"
+#include "battle/managers/battle_manager_base.h"
 #include "data/config/teammate_config.h"
 #include "data/resources/rescoures_manager.h"
 #include "flow/game/game_manager.h"
@@ -75,7 +75,7 @@ void UI_GameOverPanel::OnShow() {
 }
 
 void UI_GameOverPanel::ButtonBackMainMenu() {
-    if (BattleManager::Live()) BattleManager::Live()->GameOverLeftScene();
+    if (BattleManagerBase::Live()) BattleManagerBase::Live()->GameOverLeftScene();
     if (BattleReadyManager::Instance) BattleReadyManager::Instance->GameOverLeftScene();
     if (EndManager::Instance) EndManager::Instance->GameOverLeftScene();
 }

@@ -76,8 +76,8 @@ void UI_LosePanel::Build(Node& node) {
 }
 
 void UI_LosePanel::OnCreate() {
-    kit::Wire(*gameOverButton, [] { BattleManager::Live()->ShowBattleOver(); }, 4, 4);
-    kit::Wire(*replayButton, [] { BattleManager::Live()->ReplyLeftScene(); }, 1, 1);
+    kit::Wire(*gameOverButton, [] { BattleManagerBase::Live()->ShowBattleOver(); }, 4, 4);
+    kit::Wire(*replayButton, [] { BattleManagerBase::Live()->ReplyLeftScene(); }, 1, 1);
 }
 
 void UI_LosePanel::OnShow() {

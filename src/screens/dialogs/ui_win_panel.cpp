@@ -1,6 +1,6 @@
 #include "screens/dialogs/ui_win_panel.h"
 
-#include "battle/managers/battle_manager.h"
+#include "battle/managers/battle_manager_base.h"
 #include "data/gamedata/keys.h"
 #include "data/resources/rescoures_manager.h"
 #include "engine/graphics/animator.h"
@@ -92,7 +92,7 @@ void UI_WinPanel::Update() {
 }
 
 void UI_WinPanel::ButtonEvent() {
-    BattleManager::Live()->WinLeftScene();
+    BattleManagerBase::Live()->WinLeftScene();
 }
 
 void UI_WinPanel::ShowBand() {
