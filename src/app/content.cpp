@@ -26,6 +26,19 @@
 #include "screens/menu/ui_maker_panel.h"
 #include "screens/menu/ui_rank_panel.h"
 #include "screens/menu/ui_scene_teammate_zheng_li_panel.h"
+#include "screens/dialogs/ui_game_over_panel.h"
+#include "screens/dialogs/ui_give_up_extra_teammate_panel.h"
+#include "screens/dialogs/ui_lose_panel.h"
+#include "screens/dialogs/ui_pause_panel.h"
+#include "screens/dialogs/ui_win_panel.h"
+#include "screens/hud/ui_battle_main_panel.h"
+#include "screens/hud/ui_record_point_pre.h"
+#include "screens/hud/ui_teammate_world_bar_pre.h"
+#include "screens/hud/ui_vampire_panel.h"
+#include "screens/options/ui_option_panel.h"
+#include "screens/tutorial/ui_story_introduce_plan.h"
+#include "screens/tutorial/ui_teaching01_panel.h"
+#include "screens/tutorial/ui_teaching02_panel.h"
 #include "screens/overlays.h"
 #include "screens/scenepanels/ui_load_scene_async_bar_panel.h"
 
@@ -92,8 +105,11 @@ void RegisterScreens(VelkFrame::VelkFrameSetting& setting) {
     // Preparation and shop
 
     // Battle
+    RegisterWindows<UI_BattleMainPanel, UI_VampirePanel, UI_PausePanel, UI_WinPanel, UI_LosePanel, UI_GameOverPanel, UI_GiveUpExtraTeammatePanel>(setting);
+    RegisterTemplates<UI_RecordPointPre, UI_TeammateWorldBarPre>();
 
     // Options and tutorials
+    RegisterWindows<UI_OptionPanel, UI_Teaching01Panel, UI_Teaching02Panel, UI_StoryIntroducePlan>(setting);
 
     // Music player
 }
