@@ -4,8 +4,6 @@
 #include "data/config/teammate_config.h"
 #include "data/resources/rescoures_manager.h"
 #include "flow/game/game_manager.h"
-#include "flow/scenes/battle_ready_manager.h"
-#include "flow/scenes/end_manager.h"
 #include "screens/kit/kit.h"
 
 using namespace engine;
@@ -19,7 +17,8 @@ Label& BuildTotal(Node& panel, float x, std::string_view icon, std::string_view 
     Node& plate = kit::Plate(panel, At(anchor::top, {x, -54}, {274, 54}));
     kit::Icon(plate, icon, At(anchor::left, {12, 1}, Vec2(38)));
     kit::Caption(plate, term, Fill(56, 8, 102, 10), kit::style::label.Left());
-    return kit::Value(plate, "Total", At(anchor::right, {-16, 1}, {84, 38}), kit::style::number.Sized(28).Coloured(colour).Right());
+    return kit::Value(plate, "Total", At(anchor::right, {-16, 1}, {84, 38}),
+                      kit::style::number.Sized(28).Coloured(colour).Right());
 }
 
 }  // namespace
@@ -76,6 +75,4 @@ void UI_GameOverPanel::OnShow() {
 
 void UI_GameOverPanel::ButtonBackMainMenu() {
     if (BattleManagerBase::Live()) BattleManagerBase::Live()->GameOverLeftScene();
-    if (BattleReadyManager::Instance) BattleReadyManager::Instance->GameOverLeftScene();
-    if (EndManager::Instance) EndManager::Instance->GameOverLeftScene();
 }

@@ -24,7 +24,7 @@ Node& TutorialWindow::BuildBoard(std::string_view titleTerm, std::string_view bu
 
 Node& TutorialWindow::BuildPage(Node& board, std::string_view picture) {
     Node& page = AddRect(board, "Page");
-    kit::Picture(kit::Slot(page, At(anchor::top, {0, -52}, {772, 352})), picture, Fill(6));
+    kit::Picture(page, picture, At(anchor::top, {0, -54}, {772, 345}));
     return page;
 }
 

@@ -16,8 +16,9 @@ constexpr float kSecondsPerCharacter = 0.1f;
 void UI_StoryIntroducePlan::Build(Node& node) {
     auto& self = node.Add<UI_StoryIntroducePlan>();
     Node& board = kit::Dialog(node, "Teach/StoryTitle", {900, 650});
-    self.image = kit::Icon(kit::Slot(board, At(anchor::top, {0, -52}, {812, 412})), "", Fill(6));
-    self.text = kit::Value(board, "Paragraph", Fill(52, 478, 52, 34), kit::style::paperProse.Sized(24).Aligned(anchor::topLeft));
+    self.image = kit::Icon(board, "", At(anchor::top, {0, -56}, {800, 400}));
+    self.text = kit::Value(board, "Paragraph", Fill(52, 478, 52, 34),
+                           kit::style::paperProse.Sized(24).Aligned(anchor::topLeft));
     self.thisButton = kit::Bare(node, "Anywhere", Fill());
 }
 

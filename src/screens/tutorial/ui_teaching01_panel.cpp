@@ -30,9 +30,9 @@ void UI_Teaching01Panel::Build(Node& node) {
         BuildPageMarks(**page, number);
     }
     self.text01 = BuildParagraph(*self.pic01);
-    self.text02 = BuildParagraph(*self.pic02);
-    self.text03 = BuildParagraph(*self.pic03, 0, 2);
-    self.text04 = BuildParagraph(*self.pic03, 1, 2);
+    self.text02 = BuildParagraph(*self.pic02, 0, 2);
+    self.text03 = BuildParagraph(*self.pic02, 1, 2);
+    self.text04 = BuildParagraph(*self.pic03);
     self.text05 = BuildParagraph(*self.pic04, 0, 2);
     self.text06 = BuildParagraph(*self.pic04, 1, 2);
     self.text07 = BuildParagraph(*self.pic05, 0, 2);
