@@ -1,0 +1,132 @@
+#include <filesystem>
+
+#include "engine/store/files.h"
+#include "framework/framework_fixture.h"
+#include "framework/save/save_system.h"
+
+namespace VelkFrame {
+namespace {
+
+struct Purse {
+    int gold = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Purse, gold)
+
+struct Diary {
+    std::string text;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Diary, text)
+
+class SaveTest : public FrameworkTest, public testing::WithParamInterface<SaveSystemType> {
+protected:
+    SaveTest() { VelkFrameRoot::Setting()->SaveSystemType = GetParam(); }
+
+    static void InitWithSlots(int count) {
+        SaveSystem::Init();
+        for (int i = 0; i < count; ++i) SaveSystem::CreateSaveItem();
+    }
+    static std::vector<int> Ids(const SaveSystem::SaveItems& items) {
+        std::vector<int> ids;
+        for (const auto& item : items) ids.push_back(item->saveID);
+        return ids;
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path)) {
+            if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder.path));
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    const std::shared_ptr<Purse> purse = std::make_shared<Purse>(Purse{5});
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, SaveTest, testing::Values(SaveSystemType::Binary, SaveSystemType::Json),
+                         [](const auto& run) { return run.param == SaveSystemType::Json ? "Json" : "Binary"; });
+
+TEST_P(SaveTest, ObjectsSettingsAndTheIndexComeBackFromDisk) {
+    InitWithSlots(2);
+    SaveSystem::SaveObject(purse, 1);
+    SaveSystem::SaveObject(purse, "spare", 0);
+    SaveSystem::SaveSetting(Diary{"暮谷"});
+    EXPECT_THAT(Files(),
+                ElementsAre("saveData/0/spare", "saveData/1/Purse", "saveData/SaveSystemData", "setting/Diary"));
+    EXPECT_EQ(SaveSystem::LoadObject<Purse>(1), purse);
+    const auto saved = SaveSystem::GetSaveItem(1)->lastSaveTime;
+
+    SaveSystem::CleanCache();
+    SaveSystem::Init();
+    const auto loaded = SaveSystem::LoadObject<Purse>(*SaveSystem::GetSaveItem(1));
+    EXPECT_NE(loaded, purse);
+    EXPECT_EQ(loaded->gold, 5);
+    EXPECT_EQ(SaveSystem::LoadObject<Purse>(1), loaded);
+    EXPECT_EQ(SaveSystem::LoadObject<Purse>(0), nullptr);
+    EXPECT_EQ(SaveSystem::LoadSetting<Diary>()->text, "暮谷");
+    EXPECT_EQ(SaveSystem::GetSaveItem(1)->lastSaveTime,
+              GetParam() == SaveSystemType::Json ? std::chrono::floor<std::chrono::seconds>(saved) : saved);
+}
+
+TEST_P(SaveTest, SlotsAreOrderedAndTheirIdsNotReused) {
+    InitWithSlots(3);
+    SaveSystem::DeleteSaveItem(2);
+    SaveSystem::Init();
+    SaveSystem::CreateSaveItem();
+    for (const auto& item : SaveSystem::GetAllSaveItem()) item->lastSaveTime = {};
+    SaveSystem::SaveObject(purse, 1);
+    EXPECT_THAT(Ids(SaveSystem::GetAllSaveItemByCreatTime()), ElementsAre(3, 1, 0));
+    EXPECT_THAT(Ids(SaveSystem::GetAllSaveItemByUpdateTime()), ElementsAre(1, 0, 3));
+    EXPECT_THAT(Ids(SaveSystem::GetAllSaveItem([](const SaveItem& item) { return item.saveID % 2; }, true)),
+                ElementsAre(1, 3, 0));
+}
+
+TEST_P(SaveTest, WhatIsDeletedIsGoneFromTheCacheToo) {
+    InitWithSlots(2);
+    SaveSystem::SaveObject(purse);
+    SaveSystem::DeleteObject<Purse>(0);
+    EXPECT_EQ(SaveSystem::LoadObject<Purse>(), nullptr);
+
+    SaveSystem::SaveObject(purse);
+    SaveSystem::DeleteAllSaveItem();
+    EXPECT_EQ(SaveSystem::CreateSaveItem()->saveID, 0);
+    EXPECT_EQ(SaveSystem::LoadObject<Purse>(), nullptr);
+
+    SaveSystem::SaveObject(purse);
+    SaveSystem::SaveSetting(*purse);
+    SaveSystem::DeleteAll();
+    EXPECT_THAT(Files(), ElementsAre("saveData/SaveSystemData"));
+}
+
+TEST_P(SaveTest, MisuseThrowsAndTouchesNoFile) {
+    EXPECT_THROW(SaveSystem::DeleteAll(), std::logic_error);
+    EXPECT_THROW(SaveSystem::SaveSetting(*purse), std::logic_error);
+    EXPECT_THAT(Files(), IsEmpty());
+
+    InitWithSlots(1);
+    const auto noSuchSlot = testing::ThrowsMessage<std::exception>(testing::StrEq("Velk:saveID 存档不存在！"));
+    EXPECT_THAT([this] { SaveSystem::SaveObject(purse, 5); }, noSuchSlot);
+    EXPECT_THAT([] { SaveSystem::LoadObject<Purse>(5); }, noSuchSlot);
+    EXPECT_THAT([] { SaveSystem::DeleteSaveItem(5); }, noSuchSlot);
+    for (const char* name : {"", ".", "..", "../SaveSystemData", "a\\b"}) {
+        EXPECT_THROW(SaveSystem::SaveObject(purse, name), std::invalid_argument) << name;
+        EXPECT_THROW(SaveSystem::DeleteObject<Purse>(name, 0), std::invalid_argument) << name;
+        EXPECT_THROW(SaveSystem::SaveSetting(*purse, name), std::invalid_argument) << name;
+    }
+    EXPECT_THAT(Files(), ElementsAre("saveData/SaveSystemData"));
+}
+
+TEST_P(SaveTest, WhatCannotBeDecodedIsAnErrorAndStaysAsItIs) {
+    InitWithSlots(1);
+    SaveSystem::SaveObject(purse);
+    EXPECT_THROW(SaveSystem::LoadObject<Diary>("Purse"), std::runtime_error);
+
+    const std::string index = folder.path + "/saveData/SaveSystemData";
+    const std::string torn = engine::ReadFile(index).substr(0, 12);
+    engine::WriteFileAtomically(index, torn);
+    EXPECT_THAT(SaveSystem::Init, testing::ThrowsMessage<std::runtime_error>(HasSubstr(index)));
+    EXPECT_THROW(SaveSystem::CreateSaveItem(), std::logic_error);
+    EXPECT_EQ(engine::ReadFile(index), torn);
+}
+
+}  // namespace
+}  // namespace VelkFrame
