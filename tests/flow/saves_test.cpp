@@ -1,0 +1,129 @@
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store/files.h"
+#include "engine/text/localisation.h"
+#include "framework/pool/pool_system.h"
+#include "support/game_fixture.h"
+
+using namespace GameData;
+using namespace testing;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+class Saves : public GameFixture {
+protected:
+    std::string Path(const std::string& suffix = "") const { return settings.dataFolder + "/save.json" + suffix; }
+    std::string Text(const std::string& suffix = "") const { return engine::ReadFile(Path(suffix)); }
+    Json OnDisk() const { return Json::parse(Text()); }
+    void Put(const std::string& text, const std::string& suffix = "") const { std::ofstream(Path(suffix)) << text; }
+    std::string Edited(const std::function<void(Json&)>& edit) const {
+        Json save = OnDisk();
+        edit(save);
+        return save.dump();
+    }
+    void SaveSomeProgress() {
+        Start();
+        BeginRun(7, {{weapon_Bow, 3}, {weapon_Sword, 1}});
+        Game().allGameGz.money = 777;
+        Game().SaveGame();
+    }
+    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+};
+
+TEST_F(Saves, AFirstStartFillsThePoolsAndWritesEveryKeyInTheSystemsLanguage) {
+    settings.locale = "zh_CN";
+    Start();
+    const auto& pools = VelkFrame::PoolSystem::GameObjectPools();
+    int parked = 0;
+    for (const auto& [key, pool] : pools.PoolDic()) parked += pools.Count(key);
+    EXPECT_EQ(pools.PoolDic().size(), 60u);
+    EXPECT_EQ(parked, 1223);
+
+    for (const std::string_view key :
+         {SaveGameSetting, SaveAllGameGZ, SaveAllGameGZShopDic, SaveAllGameGZAchievementDic, SaveThisGameGZ,
+          SaveThisGameGZList, SaveThisGameGZDic}) {
+        EXPECT_TRUE(OnDisk().contains(std::string(key))) << key;
+    }
+    EXPECT_TRUE(Game().thisGameGZ.isNew);
+    EXPECT_EQ(engine::Words().Language(), "简体中文");
+}
+
+TEST_F(Saves, ASecondStartReadsWhatWasSavedAndNothingElse) {
+    SaveSomeProgress();
+    Game().allGameGz.shoppingDic.at(shopping_bowLvUp).AddLv();
+    Game().gameSettingGz.musicValueCoe = 0.25f;
+    Game().QuitGame();
+    EXPECT_TRUE(engine::World::Current().QuitRequested());
+    Game().allGameGz.money = 5;
+    Game().ThisGameOver();
+
+    Start();
+    EXPECT_EQ(Game().allGameGz.money, 777);
+    EXPECT_EQ(Game().allGameGz.shoppingDic.at(shopping_bowLvUp).lv, 1);
+    EXPECT_EQ(Game().gameSettingGz.musicValueCoe, 0.25f);
+    EXPECT_EQ(Game().thisGameGZ.lv, 7);
+    ASSERT_EQ(Game().thisGameGZ.teamList.size(), 2u);
+    EXPECT_EQ(Game().thisGameGZ.teamList[0].thisGZ->bulletKindName, weapon_Bow);
+}
+
+TEST_F(Saves, AnUnreadableFileIsKeptAndTheLastGoodCopyTakesItsPlace) {
+    SaveSomeProgress();
+    const std::vector<std::string> damaged{
+        "",
+        Text().substr(0, 300),
+        "not JSON",
+        "[1]",
+        Edited([](Json& save) { save[std::string(SaveAllGameGZ)]["money"] = "much"; }),
+        Edited([](Json& save) { save.erase(std::string(SaveThisGameGZList)); }),
+        Edited([](Json& save) { save["version"] = 2; }),
+    };
+    int number = 0;
+    for (const std::string& text : damaged) {
+        Put(text);
+        Start();
+        const std::string kept = ".kept-" + std::to_string(++number);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(kept))) << text;
+        EXPECT_EQ(Text(kept), text);
+        EXPECT_EQ(Game().allGameGz.money, 777);
+        EXPECT_EQ(Text(), Text(".bak"));
+    }
+}
+
+TEST_F(Saves, WithBothFilesUnreadableBothAreKeptAndTheGameStartsAfresh) {
+    Put("first");
+    Put("second", ".bak");
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("afresh")));
+    EXPECT_EQ(Text(".kept-1") + Text(".kept-2"), "firstsecond");
+    EXPECT_TRUE(Game().thisGameGZ.isNew);
+}
+
+TEST_F(Saves, ARunThatCannotBePlayedGivesWayButTheProgressStays) {
+    SaveSomeProgress();
+    Put(Edited([](Json& save) { save[std::string(SaveThisGameGZ)]["lv"] = 99; }));
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(".kept-1")));
+    EXPECT_TRUE(Game().thisGameGZ.isNew);
+    EXPECT_EQ(Game().allGameGz.money, 777);
+    EXPECT_EQ(Json::parse(Text(".kept-1"))[std::string(SaveThisGameGZ)]["lv"], 99);
+}
+
+TEST_F(Saves, AWriteThatFailsLeavesTheOldFileWholeAndTheNextOneCatchesUp) {
+    SaveSomeProgress();
+    const std::string before = Text();
+    std::filesystem::create_symlink("/dev/full", Path(".tmp"));
+    Game().allGameGz.money = 1;
+    Game().SaveGame();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json")));
+    EXPECT_EQ(Text(), before);
+
+    Game().SaveGameSetting();
+    Start();
+    EXPECT_EQ(Game().allGameGz.money, 1);
+}
+
+}  // namespace
