@@ -16,16 +16,10 @@
 #include "engine/core/scenes.h"
 #include "engine/graphics/sprite.h"
 #include "flow/game/game_manager.h"
+#include "flow/player/visable_group.h"
 #include "flow/scenes/logo_manager.h"
 #include "flow/scenes/main_menu_manager.h"
 #include "framework/audio/audio_module.h"
-#include "screens/menu/ui_achievement_panel.h"
-#include "screens/menu/ui_choose_first_hero_panel.h"
-#include "screens/menu/ui_hero_data_panel.h"
-#include "screens/menu/ui_main_menu_panel.h"
-#include "screens/menu/ui_maker_panel.h"
-#include "screens/menu/ui_rank_panel.h"
-#include "screens/menu/ui_scene_teammate_zheng_li_panel.h"
 #include "screens/dialogs/ui_game_over_panel.h"
 #include "screens/dialogs/ui_give_up_extra_teammate_panel.h"
 #include "screens/dialogs/ui_lose_panel.h"
@@ -35,12 +29,19 @@
 #include "screens/hud/ui_record_point_pre.h"
 #include "screens/hud/ui_teammate_world_bar_pre.h"
 #include "screens/hud/ui_vampire_panel.h"
+#include "screens/menu/ui_achievement_panel.h"
+#include "screens/menu/ui_choose_first_hero_panel.h"
+#include "screens/menu/ui_hero_data_panel.h"
+#include "screens/menu/ui_main_menu_panel.h"
+#include "screens/menu/ui_maker_panel.h"
+#include "screens/menu/ui_rank_panel.h"
+#include "screens/menu/ui_scene_teammate_zheng_li_panel.h"
 #include "screens/options/ui_option_panel.h"
+#include "screens/overlays.h"
+#include "screens/scenepanels/ui_load_scene_async_bar_panel.h"
 #include "screens/tutorial/ui_story_introduce_plan.h"
 #include "screens/tutorial/ui_teaching01_panel.h"
 #include "screens/tutorial/ui_teaching02_panel.h"
-#include "screens/overlays.h"
-#include "screens/scenepanels/ui_load_scene_async_bar_panel.h"
 
 using namespace engine;
 
@@ -105,13 +106,15 @@ void RegisterScreens(VelkFrame::VelkFrameSetting& setting) {
     // Preparation and shop
 
     // Battle
-    RegisterWindows<UI_BattleMainPanel, UI_VampirePanel, UI_PausePanel, UI_WinPanel, UI_LosePanel, UI_GameOverPanel, UI_GiveUpExtraTeammatePanel>(setting);
+    RegisterWindows<UI_BattleMainPanel, UI_VampirePanel, UI_PausePanel, UI_WinPanel, UI_LosePanel, UI_GameOverPanel,
+                    UI_GiveUpExtraTeammatePanel>(setting);
     RegisterTemplates<UI_RecordPointPre, UI_TeammateWorldBarPre>();
 
     // Options and tutorials
     RegisterWindows<UI_OptionPanel, UI_Teaching01Panel, UI_Teaching02Panel, UI_StoryIntroducePlan>(setting);
 
     // Music player
+    Store().RegisterTemplate(VisableGroup::kTemplateKey, VisableGroup::Build);
 }
 
 void RegisterScenes(const GameSettings& settings) {

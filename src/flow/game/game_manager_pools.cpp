@@ -2,6 +2,7 @@
 #include "battle/spawn/spawn_keys.h"
 #include "data/gamedata/game_data.h"
 #include "flow/game/game_manager.h"
+#include "flow/player/visable_group.h"
 #include "framework/res/res_system.h"
 
 namespace {
@@ -43,5 +44,6 @@ void GameManager::PoolInit() {
 
     Fill(100, {spawnKey::mapDecoration});
     constexpr int visualiserPoints = 41;
-    VelkFrame::ResSystem::InitGameObjectPoolForAssetName("UI_AudioPointPrefab", visualiserPoints, visualiserPoints);
+    VelkFrame::ResSystem::InitGameObjectPoolForAssetName(VisableGroup::kTemplateKey, visualiserPoints,
+                                                         visualiserPoints);
 }
