@@ -66,7 +66,7 @@ void UI_LosePanel::Build(Node& node) {
 
     Node& tip = kit::Card(board, At(anchor::top, {0, -200}, {590, 136}), kit::Surface::Paper);
     kit::Icon(tip, "ui/icons/scroll", At(anchor::left, {18, 2}, Vec2(56)));
-    self.gameTipsText = kit::Value(tip, "Tip", Fill(88, 12, 20, 14), kit::style::paperProse.Left());
+    self.gameTipsText = kit::Value(tip, "Tip", Fill(88, 12, 20, 14), kit::style::paperProse.Sized(24).Left());
 
     self.gameOverButton = kit::IconTextButton(board, "ui/icons/flag", "Outcome/EndRun", At(anchor::bottom, {-152, 38}, {286, 76}));
     self.replayButton = kit::IconTextButton(board, "ui/icons/loop", "Outcome/TryAgain", At(anchor::bottom, {152, 38}, {286, 76}), kit::Tone::Red);

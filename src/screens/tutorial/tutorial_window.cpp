@@ -34,5 +34,6 @@ Label& TutorialWindow::BuildParagraph(Node& page, int column, int columnCount) {
     const float pitch = pageWidth / static_cast<float>(columnCount);
     const float x = (static_cast<float>(column) + 0.5f) * pitch - pageWidth / 2;
     Node& card = kit::Slot(page, At(anchor::top, {x, -412}, {pitch - gap, 140}), kit::Surface::Paper);
-    return kit::Value(card, "Paragraph", Fill(16, 8, 16, 8), kit::style::paperProse);
+    const kit::Style look = kit::style::paperProse.Sized(24);
+    return kit::Value(card, "Paragraph", Fill(18, 8, 18, 8), columnCount > 1 ? look.Left() : look);
 }
