@@ -18,7 +18,7 @@ void UI_StoryIntroducePlan::Build(Node& node) {
     Node& board = kit::Dialog(node, "Teach/StoryTitle", {900, 650});
     self.image = kit::Icon(board, "", At(anchor::top, {0, -56}, {800, 400}));
     self.text = kit::Value(board, "Paragraph", Fill(52, 478, 52, 34),
-                           kit::style::paperProse.Sized(24).Aligned(anchor::topLeft));
+                           kit::style::paperProse.Sized(26).Aligned(anchor::topLeft));
     self.thisButton = kit::Bare(node, "Anywhere", Fill());
 }
 
