@@ -54,9 +54,9 @@ enum : int {
     outside = -10,
     ground,
     reclaimed,
+    decor,
     hell,
     rim,
-    decor,
     wallBase,
     wall,
     /// Spawn warnings and traps.

@@ -21,6 +21,9 @@ struct BulletConfigGZ;
 /// One hero in battle. A change of level replaces it with a new one, so `Hurt` and `GetExp` may pool it.
 class TeammateControlPre : public engine::Component {
 public:
+    /// How long after its arrival only hell can hurt it.
+    static constexpr float kProtectSeconds = 3;
+
     void OnCreate() override;
     void Init(const TeammateGZ& gz, bool leads, engine::Vec3 insPos);
     void UnInit();
@@ -45,7 +48,6 @@ public:
     const BulletConfigGZ* bulletGz = nullptr;
     bool isVampireScene = false;
     bool isLeader = false;
-    /// For its first seconds only hell can hurt it.
     bool isHurtProtect = false;
     bool isInHell = false;
     bool isAttCdReady = false;
@@ -67,7 +69,8 @@ public:
     engine::Ref<engine::SpriteRenderer> shieldSp;
     engine::Ref<engine::Collider> nearestEnemyCo;
 
-    // Its signs
+    /// Holds the bars, the star and the experience slots.
+    engine::Ref<engine::Node> badge;
     engine::Ref<engine::Image> hpWorldBar;
     engine::Ref<engine::Image> attProBar;
     engine::Ref<engine::Image> lvStarSp;
@@ -104,14 +107,18 @@ private:
     void SetNew();
     void Dead();
 
-    void AdvanceAttack(float& timer);
+    void AdvanceHell(float& timer);
+    void AdvanceAttack(float& timer, bool mayFire);
     void RayCheck();
     void Fire(engine::Collider& targetCo);
     void AnimBack();
 
+    void SignsInit();
     void HpBarSet();
     void ExpBarSet();
 
     engine::RoutineHandle co;
     std::vector<engine::Collider*> allNearEnemyCos;
 };
+
+void BuildTeammateControl(engine::Node& root);

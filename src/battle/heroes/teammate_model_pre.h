@@ -37,6 +37,11 @@ public:
     void Enlarge();
     /// Stands it on a golden ring, in front of all other figures.
     void MarkAsLeader();
+    /// Walks or stands; a skill plays on over either.
+    void ShowWalking(bool isWalking);
+    /// Shows that it cannot be hurt for `TeammateControlPre::kProtectSeconds`.
+    void Shimmer();
+    void Flinch();
 
     engine::Ref<engine::Animator> anim;
     std::vector<engine::Ref<engine::SpriteRenderer>> bodySprArray;
@@ -51,9 +56,11 @@ private:
     void SetMaterial(const engine::Material* material);
     void Wear(std::string_view dollPrefix);
 
+    /// Moves the figure as a whole.
+    engine::Ref<engine::Animator> reactions;
     std::string dollId;
     bool isPlain = true;
 };
 
-/// The model of the hero with the weapon kind `GameData::weaponKinds[kindIndex]` at that level.
-void BuildTeammateModel(engine::Node& node, std::size_t kindIndex, int lv);
+/// The model of the hero with the weapon kind `GameData::weaponKinds[kindIndex]`, whose art is filed under `artId`.
+void BuildTeammateModel(engine::Node& node, std::size_t kindIndex, std::string_view artId);

@@ -12,6 +12,7 @@
 #include "flow/game/scene_entry.h"
 
 namespace engine {
+class Camera;
 class FollowCamera;
 class Scene;
 }  // namespace engine
@@ -26,7 +27,7 @@ struct TeammateGZ;
 struct ThisGameGZ;
 
 /// What both kinds of battle have in common, and what heroes, enemies, pickups and windows talk to.
-/// Its rules are filed by subject: battle_setup, _clock, _band, _drops, _pickup_effects and _outcome.
+/// Its rules are filed by subject: battle_setup, _clock, _band, _drops, _pickup_effects, _awards and _outcome.
 class BattleManagerBase : public engine::Component, public IEnterNewSceneFirstInitManagerIE {
 public:
     /// The manager of the running battle, of either kind, or null.
@@ -220,8 +221,9 @@ protected:
     virtual void BeginFight() = 0;
 
     // The clock
-    /// In every step of the fight, after `lvTimePro` has gone down.
-    virtual void CheckTimeLeft() = 0;
+    virtual void WarnOfTime();
+    virtual void OnAlarm() {}
+    virtual void OnTimeUp() = 0;
     virtual void AdvanceRamps();
     virtual void InsEnemyStart() = 0;
     virtual void InsWaveMember() = 0;
@@ -235,9 +237,8 @@ protected:
     virtual void OnTeammateRefreshed() {}
     virtual void DataSaveWin();
 
-    /// Fills the scene with all but the manager, whose node it gives.
-    static engine::Node& AddManagerNode(engine::Scene& scene);
-    void BuildBattlefield(engine::Scene& scene);
+    /// Adds the parts of the scene that both battles have.
+    void BuildBattlefield(engine::Scene& scene, engine::Camera& camera);
     void InsInitTeamPre(engine::Vec3 leaderPos);
     int StrengthSteps() const { return addX + addY + addZ + addD; }
     /// How far the run's difficulty is above the lowest.
@@ -245,8 +246,7 @@ protected:
     float ShopBonus(std::string_view property) const;
     /// True, after a tip, whenever `period` has passed; each period is longer than the last by the share `growth`.
     static bool RampSteps(float& progress, float& period, float growth, std::string_view tipTerm);
-    /// Sounds the alarm; false when it has sounded before.
-    bool TimeOverTips();
+    bool IsPastHalfTime() const { return lvTimePro <= lvTime * 0.5f; }
     void PayAward(std::string_view tipTerm, int baseAmount);
     int HalfwayAward() const;
     /// Clears the field, rains coins and starts the win delay.
@@ -257,12 +257,16 @@ private:
     void FloatHardSet();
     void InsWillInsEnemyGZ();
     void SetFlyPropPos();
+    /// Zooms the camera so that the map is as large as is comfortable.
+    void FrameMap();
     void EventAdd();
     void EventRemove();
 
     engine::Routine TimeIE();
     void AdvanceWinDelay();
     void AdvanceFight();
+    /// Sounds the alarm, once.
+    void TimeOverTips();
     void AdvanceFlyProps();
     void AdvanceWaves();
     void AdvanceBuffs();
@@ -280,6 +284,8 @@ private:
     static inline engine::Ref<BattleManagerBase> live;
 
     engine::RoutineHandle clock;
+    /// Kept, so that an award allocates nothing.
+    std::string awardTip;
     float insTimePro = 0;
     bool isNextInsFlyPropProSet = false;
     float nextInsFlyPropPro = 0;

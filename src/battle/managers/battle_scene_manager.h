@@ -63,7 +63,9 @@ private:
     void PlaceActors() override;
     BattleHud* ShowPanel() override;
     void BeginFight() override;
-    void CheckTimeLeft() override;
+    void WarnOfTime() override;
+    void OnAlarm() override;
+    void OnTimeUp() override;
     void AdvanceRamps() override;
     void InsEnemyStart() override;
     void InsWaveMember() override;

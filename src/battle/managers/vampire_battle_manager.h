@@ -33,7 +33,7 @@ private:
     void PlaceActors() override;
     BattleHud* ShowPanel() override;
     void BeginFight() override;
-    void CheckTimeLeft() override;
+    void OnTimeUp() override { TimeWin(); }
     void InsEnemyStart() override;
     void InsWaveMember() override;
     int EnemiesOnMap() const override { return static_cast<int>(inMapEnemyPreList.size()); }
@@ -44,6 +44,4 @@ private:
     void DataSaveWin() override;
 
     void FieldEnemy(const EnemyGZ& gz, engine::Vec3 pos);
-
-    EnemyGZ bossGz;
 };

@@ -26,6 +26,8 @@ public:
     void WinHellSet(bool isWin);
     /// Shows a cell as reclaimed.
     void SetRecordGird(engine::Vec3i cell);
+    /// The chance in percent that a cell of this map becomes hell.
+    int HellChance(engine::Vec2i cell) const;
 
     const LvConfigGZ* thisGz = nullptr;
     /// In cells; always even.
@@ -56,6 +58,7 @@ public:
     engine::Ref<engine::Node> mapLittleElementArea;
     /// Holds what stands on the walls and beyond them.
     engine::Ref<engine::Node> sceneryArea;
+    engine::Ref<engine::Node> emberArea;
 
     const engine::Tile* tileBase = nullptr;
     const engine::Tile* tileRecord = nullptr;

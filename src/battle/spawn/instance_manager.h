@@ -34,7 +34,7 @@ struct PropConfigGZ;
 struct TeammateGZ;
 
 /// Takes a battle's objects from their pools and makes them ready. A key without a template is logged and gives null.
-/// Rows and enemy stats have to outlive what is spawned from them.
+/// Table rows have to outlive what is spawned from them.
 namespace InstanceManager {
 
 // Actors

@@ -1,0 +1,128 @@
+#include <string>
+#include <utility>
+
+#include "battle/heroes/teammate_control_pre.h"
+#include "battle/heroes/teammate_move.h"
+#include "battle/layers.h"
+#include "battle/managers/battle_manager_base.h"
+#include "battle/spawn/canva_manager.h"
+#include "data/gamedata/game_data.h"
+#include "engine/graphics/animator.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "screens/hud/battle_hud.h"
+#include "screens/kit/palette.h"
+
+using engine::Channel;
+using engine::Image;
+using engine::Node;
+using engine::Vec2;
+using engine::Vec3;
+namespace palette = kit::palette;
+
+namespace {
+
+// The signs are laid out in art pixels from the hero's feet.
+constexpr float kBarWidth = 30;
+constexpr float kBarCentre = 6;
+constexpr float kPipSize = 6;
+/// Followers walk shoulder to shoulder, so their badges are smaller.
+constexpr float kFollowerBadgeScale = 0.68f;
+
+Image& AddImage(Node& parent, std::string_view sprite, Vec2 centre, Vec2 size, engine::Color color = {}) {
+    auto& image = engine::AddRect(parent, sprite, engine::Centred(centre, size)).Add<Image>(sprite);
+    image.color = color;
+    return image;
+}
+
+Node& AddMark(Node& parent, std::string_view sprite, Vec2 position, float scale) {
+    Node& node = parent.AddChild(sprite);
+    node.localPosition = {position, 0};
+    node.localScale = Vec3(scale * engine::kPixelsPerUnit);
+    node.Add<engine::SpriteRenderer>(sprite);
+    return node;
+}
+
+void BuildBadge(TeammateControlPre& hero, Node& badge) {
+    hero.badge = badge;
+    AddImage(badge, "marks/bar_back", {kBarCentre, -14.5f}, {kBarWidth + 4, 12});
+    hero.hpWorldBar = AddImage(badge, "marks/bar_fill", {kBarCentre, -13}, {kBarWidth, 5}, palette::grass);
+    hero.attProBar = AddImage(badge, "marks/bar_fill", {kBarCentre, -17.5f}, {kBarWidth, 2}, palette::ice);
+
+    hero.expBarGo = badge.AddChild("Exp");
+    for (int slot = 0; slot < GameData::heroMaxLv; ++slot) {
+        const Vec2 centre(kBarCentre + (kPipSize - kBarWidth) / 2 + static_cast<float>(slot) * (kPipSize - 0.7f), -23);
+        hero.expUiBgGo.emplace_back(AddImage(*hero.expBarGo, "marks/pip_empty", centre, Vec2(kPipSize + 1)).GetNode());
+        hero.expUiYellowGo.emplace_back(AddImage(*hero.expBarGo, "marks/pip_full", centre, Vec2(kPipSize + 1)).GetNode());
+    }
+
+    hero.lvStarSp = AddImage(badge, "marks/star", {-15, -14}, Vec2(23));
+    Node& number = hero.lvStarSp->GetNode().AddChild("Level");
+    number.localPosition.y = -1;
+    hero.lvText = number.Add<engine::Label>("", engine::TextStyle{.size = 11, .color = palette::ink});
+}
+
+void BuildLeaderMarks(TeammateControlPre& hero, Node& marks) {
+    hero.flag = marks;
+    AddMark(marks, "marks/leader_flag", {-2, 66}, 0.8f);
+    // They say the same for the whole band, so they are seen on the leader alone.
+    hero.notCanAtt = AddMark(marks, "marks/no_attack", {-22, 76}, 0.9f);
+    hero.hasRecordTips = AddMark(marks, "marks/has_points", {34, -12}, 0.65f);
+}
+
+void BuildName(TeammateControlPre& hero, Node& name) {
+    static const engine::AnimationSet clips{
+        {"Introduce",
+         2.5f,
+         false,
+         {{"", Channel::Alpha, {{0, 0}, {0.06f, 1}, {0.8f, 1}, {1, 0}}}, {"", Channel::Y, {{0, 8}, {0.1f, 0}, {1, 0}}}}}};
+    name.localPosition.y = -40;
+    hero.nameText = name.Add<engine::Label>(
+        "", engine::TextStyle{.size = 17, .color = palette::paper, .outline = 2.5f, .outlineColor = palette::ink});
+    name.Add<engine::LocalisedLabel>();
+    name.Add<engine::Animator>(clips, clips.front().name);
+}
+
+}  // namespace
+
+void TeammateControlPre::SignsInit() {
+    flag->SetActive(isLeader);
+    notCanAtt->SetActive(false);
+    hasRecordTips->SetActive(false);
+    badge->localScale = Vec3(isLeader ? 1 : kFollowerBadgeScale);
+    badge->Parent()->Get<engine::SortingGroup>()->sortingLayer = isLeader ? sortingLayer::leaderBars : sortingLayer::bars;
+    ExpBarSet();
+    HpBarSet();
+    lvStarSp->color = CanvaManager::Instance->lvColorDic.at(lv);
+    nameTextLo->SetTerm(GameData::Joined(GameData::termPrefix_Hero, thisTeammateConfigGz->nameLo));
+    // The band that opens the battle stands on one spot, where its names would cover each other.
+    nameText->GetNode().SetActive(isLeader || BattleManagerBase::Live()->hud);
+}
+
+void TeammateControlPre::HpBarSet() {
+    hpWorldBar->fillAmount = static_cast<float>(hp) / static_cast<float>(hpMax);
+    hpWorldBar->color = hp * 2 < hpMax ? palette::lava : palette::grass;
+    BattleHud* hud = BattleManagerBase::Live()->hud;
+    if (isLeader && hud) hud->DangerTipsSet(hp, hpMax);
+}
+
+void TeammateControlPre::ExpBarSet() {
+    lvText->SetText(std::to_string(lv));
+    for (std::size_t i = 0; i < expUiBgGo.size(); ++i) {
+        expUiBgGo[i]->SetActive(std::cmp_less(i, lvUpNeedExp));
+        expUiYellowGo[i]->SetActive(std::cmp_less(i, exp));
+    }
+    expBarGo->SetActive(lv < GameData::heroMaxLv);
+}
+
+void BuildTeammateControl(Node& root) {
+    auto& hero = root.Add<TeammateControlPre>();
+    root.Add<TeammateMove>();
+    Node& signs = root.AddChild("Signs");
+    signs.localScale = Vec3(1 / engine::kPixelsPerUnit);
+    signs.Add<engine::SortingGroup>(sortingLayer::bars);
+    BuildBadge(hero, signs.AddChild("Badge"));
+    BuildLeaderMarks(hero, signs.AddChild("Leader"));
+    BuildName(hero, signs.AddChild("Name"));
+}

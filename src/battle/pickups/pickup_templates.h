@@ -1,0 +1,4 @@
+#pragma once
+
+/// Puts the flying pickup and every kind of dropped one in the store.
+void RegisterPickupTemplates();
