@@ -8,6 +8,11 @@
 #include "battle/enemies/enemy_dummy_pre.h"
 #include "battle/enemies/enemy_team_pre.h"
 #include "battle/enemies/ins_enemy_tip_pre.h"
+#include "battle/heroes/hero_templates.h"
+#include "battle/managers/battle_scene_manager.h"
+#include "battle/managers/vampire_battle_manager.h"
+#include "battle/map/map_pre.h"
+#include "battle/pickups/pickup_templates.h"
 #include "battle/projectiles/enemy_trap_pre.h"
 #include "battle/projectiles/strike_templates.h"
 #include "battle/spawn/canva_manager.h"
@@ -68,6 +73,9 @@ void RegisterMaterials() {
 
 void RegisterBattle() {
     // Heroes, map and pickups
+    RegisterHeroTemplates();
+    RegisterPickupTemplates();
+    Store().RegisterTemplate(spawnKey::mapDecoration, BuildMapDecoration);
 
     // Enemies, projectiles and effects
     for (const EnemyLook& look : EnemyLooks()) {
@@ -124,6 +132,8 @@ void RegisterScenes(const GameSettings& settings) {
         LogoManager::BuildScene(scene);
     });
     scenes.Register(GameData::sceneName_MainMenu, MainMenuManager::BuildScene);
+    scenes.Register(GameData::sceneName_Battle, BattleSceneManager::BuildScene);
+    scenes.Register(GameData::sceneName_BattleVampire, VampireBattleManager::BuildScene);
 }
 
 }  // namespace

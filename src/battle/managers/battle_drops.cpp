@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "battle/managers/battle_manager_base.h"
-#include "battle/managers/tear_down.h"
 #include "battle/pickups/fly_prop_pre.h"
 #include "battle/spawn/instance_manager.h"
+#include "battle/spawn/pooled_children.h"
 #include "data/config/prop_config.h"
 #include "data/gamedata/game_data.h"
 #include "data/resources/rescoures_manager.h"

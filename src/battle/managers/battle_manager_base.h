@@ -12,7 +12,6 @@
 #include "flow/game/scene_entry.h"
 
 namespace engine {
-class Camera;
 class FollowCamera;
 class Scene;
 }  // namespace engine
@@ -238,7 +237,7 @@ protected:
     virtual void DataSaveWin();
 
     /// Adds the parts of the scene that both battles have.
-    void BuildBattlefield(engine::Scene& scene, engine::Camera& camera);
+    void BuildBattlefield(engine::Scene& scene);
     void InsInitTeamPre(engine::Vec3 leaderPos);
     int StrengthSteps() const { return addX + addY + addZ + addD; }
     /// How far the run's difficulty is above the lowest.

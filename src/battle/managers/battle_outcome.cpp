@@ -1,14 +1,13 @@
 #include "battle/heroes/teammate_control_pre.h"
 #include "battle/managers/battle_manager_base.h"
-#include "battle/managers/tear_down.h"
 #include "battle/map/map_pre.h"
 #include "battle/pickups/fall_prop_pre.h"
 #include "battle/projectiles/enemy_trap_pre.h"
+#include "battle/spawn/pooled_children.h"
 #include "data/gamedata/game_data.h"
 #include "flow/game/game_manager.h"
 #include "flow/sound/audio_manager.h"
 #include "framework/ui/ui_system.h"
-#include "screens/dialogs/ui_game_over_panel.h"
 #include "screens/dialogs/ui_lose_panel.h"
 #include "screens/dialogs/ui_win_panel.h"
 
@@ -49,8 +48,7 @@ void BattleManagerBase::GiveUp() {
 }
 
 void BattleManagerBase::ShowBattleOver() {
-    GameManager::Instance->killRankId = allGameGz->AddHistoryKillRank(thisGameGz->killCountThisGame);
-    UISystem::Show<UI_GameOverPanel>();
+    GameManager::Instance->ShowResults();
 }
 
 void BattleManagerBase::WinLeftScene() {
@@ -62,13 +60,13 @@ void BattleManagerBase::ReplyLeftScene() {
     ++thisGameGz->replayTime;
     DataSaveLose();
     UnInit();
-    GameManager::Instance->EnterNewScene(GameData::sceneName_BattleReady);
+    GameManager::EnterNewScene(GameData::sceneName_BattleReady);
 }
 
 void BattleManagerBase::GameOverLeftScene() {
     UnInit();
     GameManager::Instance->ThisGameOver();
-    GameManager::Instance->EnterNewScene(GameData::sceneName_MainMenu);
+    GameManager::EnterNewScene(GameData::sceneName_MainMenu);
 }
 
 void BattleManagerBase::DataSaveWin() {

@@ -4,8 +4,8 @@
 
 #include "battle/enemies/enemy_dummy_pre.h"
 #include "battle/enemies/enemy_team_pre.h"
-#include "battle/managers/tear_down.h"
 #include "battle/spawn/instance_manager.h"
+#include "battle/spawn/pooled_children.h"
 #include "battle/spawn/record_factories.h"
 #include "data/gamedata/game_data.h"
 #include "engine/core/scenes.h"
@@ -31,7 +31,7 @@ constexpr int kLastLvOfCrowdedMaps = 28;
 
 void BattleSceneManager::BuildScene(engine::Scene& scene) {
     auto& manager = AddManagerRoot(scene).Add<BattleSceneManager>();
-    manager.BuildBattlefield(scene, AddCamera(scene));
+    manager.BuildBattlefield(scene);
     manager.enemyDummyTran = scene.AddRoot("Dummies");
 }
 
@@ -44,7 +44,7 @@ void BattleSceneManager::DataSet() {
     maxTrapCount = thisLvGz->maxTrapCount;
     addHardTime_subEnemyAttIntervalTimes = thisLvGz->subEnemyAttIntervalInitTimes;
     enemyDummyCount = engine::Rng().Range(thisLvGz->enemyDummyCount[0], thisLvGz->enemyDummyCount[1] + 1);
-    willInsDummyGz = InstanceManager::InsEnemyDummyGZ(*thisLvGz);
+    willInsDummyGz = InstanceManager::InsEnemyDummyGZ(thisLvGz);
 }
 
 void BattleSceneManager::AchievementSubArray() {

@@ -92,9 +92,9 @@ void BattleManagerBase::DataSet() {
 
 void BattleManagerBase::InsWillInsEnemyGZ() {
     for (const std::string& name : enemyKind) {
-        willInsEnemyGZThisLvDic.insert(name, InstanceManager::InsEnemyGZ(name, *thisLvGz));
+        willInsEnemyGZThisLvDic.insert(name, InstanceManager::InsEnemyGZ(name, thisLvGz));
     }
-    willInsMessengerGz = InstanceManager::InsEnemyGZ(GameData::Messenger, *thisLvGz);
+    willInsMessengerGz = InstanceManager::InsEnemyGZ(GameData::Messenger, thisLvGz);
 }
 
 float BattleManagerBase::ShopBonus(std::string_view property) const {
@@ -114,7 +114,9 @@ void BattleManagerBase::ShopDataSet() {
 
 void BattleManagerBase::AchievementSubArray() {
     GameManager& game = *GameManager::Instance;
-    const auto hasAchievement = [this](const std::string& name) { return allGameGz->achievementOpenDic.contains(name); };
+    const auto hasAchievement = [this](const std::string& name) {
+        return allGameGz->achievementOpenDic.contains(name);
+    };
 
     fallPropArray = thisLvGz->fallPropCoeArray;
     for (std::size_t i = 0; i < fallPropArray.size(); ++i) {

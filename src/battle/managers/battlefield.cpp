@@ -21,7 +21,7 @@ constexpr engine::Vec2 kCameraOffset{0, 0.5f};
 
 }  // namespace
 
-void BattleManagerBase::BuildBattlefield(engine::Scene& scene, engine::Camera& camera) {
+void BattleManagerBase::BuildBattlefield(engine::Scene& scene) {
     physicsLayer::SetPairs();
     GetNode().Add<CanvaManager>();
     mapPre = BuildMap(scene.AddRoot("Map"));
@@ -33,8 +33,7 @@ void BattleManagerBase::BuildBattlefield(engine::Scene& scene, engine::Camera& c
     effectTran = scene.AddRoot("Effects");
     ui_battleValueTran = scene.AddRoot("DamageNumbers");
 
-    camera.background = kNight;
-    cm = camera.GetNode().Add<engine::FollowCamera>();
+    cm = AddMainCamera(scene, kNight).GetNode().Add<engine::FollowCamera>();
     cm->confiner = mapPre->cameraSizeCol;
     cm->offset = kCameraOffset;
 }

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 
 #include "battle/managers/battle_scene_manager.h"
 #include "battle/map/map_pre.h"
@@ -12,9 +11,6 @@ using engine::Vec3;
 using engine::Vec3i;
 
 namespace {
-
-/// The cells on which the band starts, which cost nothing.
-constexpr std::array kCentreCells{Vec3i(0, 0, 0), Vec3i(-1, -1, 0), Vec3i(-1, 0, 0), Vec3i(0, -1, 0)};
 
 bool Holds(const auto& cells, Vec3i cell) {
     return std::ranges::find(cells, cell) != cells.end();
@@ -35,14 +31,14 @@ void BattleSceneManager::InitRecordEmptyGird() {
 
 void BattleSceneManager::InsEnemyDummyPre() {
     std::vector<Vec3i> candidates = emptyGirdV2List;
-    std::erase_if(candidates, [](Vec3i cell) { return Holds(kCentreCells, cell); });
+    std::erase_if(candidates, [](Vec3i cell) { return Holds(MapPre::kCentreCells, cell); });
     for (int i = 0; i < enemyDummyCount; ++i) {
         InstanceManager::InsEnemyDummyPre(willInsDummyGz, Vec3(GameData::GetRandomList(candidates)), enemyDummyTran);
     }
 }
 
 void BattleSceneManager::InitSetGird() {
-    for (const Vec3i cell : kCentreCells) Reclaim(cell);
+    for (const Vec3i cell : MapPre::kCentreCells) Reclaim(cell);
 }
 
 void BattleSceneManager::RecordGird(Vec3 newPosition) {

@@ -2,8 +2,8 @@
 
 #include "battle/enemies/enemy_control_pre_vampire.h"
 #include "battle/enemies/ins_enemy_tip_pre.h"
-#include "battle/managers/tear_down.h"
 #include "battle/spawn/instance_manager.h"
+#include "battle/spawn/pooled_children.h"
 #include "battle/spawn/record_factories.h"
 #include "data/gamedata/game_data.h"
 #include "engine/core/scenes.h"
@@ -23,7 +23,7 @@ constexpr int kEnemiesPerHardStep = 3;
 
 void VampireBattleManager::BuildScene(engine::Scene& scene) {
     auto& manager = AddManagerRoot(scene).Add<VampireBattleManager>();
-    manager.BuildBattlefield(scene, AddCamera(scene));
+    manager.BuildBattlefield(scene);
 }
 
 void VampireBattleManager::FloatHard() {
@@ -75,7 +75,7 @@ void VampireBattleManager::InsEnemyPre() {
 }
 
 void VampireBattleManager::InsBoss() {
-    FieldEnemy(InstanceManager::InsEnemyGZ(GameData::Boss, *thisLvGz), GetRandomPos());
+    FieldEnemy(InstanceManager::InsEnemyGZ(GameData::Boss, thisLvGz), GetRandomPos());
 }
 
 void VampireBattleManager::FieldEnemy(const EnemyGZ& gz, Vec3 pos) {

@@ -128,7 +128,7 @@ void MapPre::InsHellTileMapData() {
 }
 
 int MapPre::HellChance(Vec2i cell) const {
-    if (trapMargin == 0) return 0;
+    if (trapMargin == 0 || std::ranges::count(kCentreCells, engine::Vec3i(cell, 0)) > 0) return 0;
     const auto distanceFromEdge = static_cast<float>(-CellsOutside(cell, Vec2i(mapSize)));
     return engine::RoundToInt((1 - distanceFromEdge / static_cast<float>(trapMargin)) *
                               static_cast<float>(trapProbability));

@@ -18,6 +18,8 @@ struct LvConfigGZ;
 class MapPre : public engine::Component {
 public:
     enum class TileType { Ground, Hell };
+    /// Where the band starts. Never hell, however narrow the map.
+    static constexpr std::array<engine::Vec3i, 4> kCentreCells{{{0, 0, 0}, {-1, -1, 0}, {-1, 0, 0}, {0, -1, 0}}};
 
     void OnCreate() override;
     void Init(const LvConfigGZ& row);

@@ -9,3 +9,13 @@ void UnInitChildren(engine::Node& parent) {
         if (T* child = parent.Child(i).Get<T>()) child->UnInit();
     }
 }
+
+/// Empties the list from the back, returning each actor to its pool.
+template <class T>
+void UnInitAll(std::vector<engine::Ref<T>>& actors) {
+    while (!actors.empty()) {
+        T* actor = actors.back();
+        actors.pop_back();
+        if (actor) actor->UnInit();
+    }
+}
