@@ -4,6 +4,8 @@
 #include "data/config/teammate_config.h"
 #include "data/resources/rescoures_manager.h"
 #include "flow/game/game_manager.h"
+#include "flow/scenes/battle_ready_manager.h"
+#include "flow/scenes/end_manager.h"
 #include "screens/kit/kit.h"
 
 using namespace engine;
@@ -75,4 +77,6 @@ void UI_GameOverPanel::OnShow() {
 
 void UI_GameOverPanel::ButtonBackMainMenu() {
     if (BattleManagerBase::Live()) BattleManagerBase::Live()->GameOverLeftScene();
+    if (BattleReadyManager::Instance) BattleReadyManager::Instance->GameOverLeftScene();
+    if (EndManager::Instance) EndManager::Instance->GameOverLeftScene();
 }
