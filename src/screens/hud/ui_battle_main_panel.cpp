@@ -16,7 +16,7 @@ void UI_BattleMainPanel::Build(Node& node) {
     // The warning stands in the half of the trough that is empty by the time it appears.
     Node& clock = hud::MedallionStrip(node, "ui/icons/hourglass", At(anchor::topLeft, {36, -12}, {240, 46}));
     self.timeBar = kit::Gauge(clock, Fill(32, 11, 14, 12), kit::palette::ice);
-    self.timeOverText = kit::Value(clock, "TimeLeft", At(anchor::right, {-22, 1}, {84, 36}), kit::style::number.Right());
+    self.timeOverText = kit::Value(clock, "TimeLeft", At(anchor::right, {-22, 1}, {84, 40}), kit::style::number.Sized(30).Right());
 
     self.recordPointTran = kit::Plate(node, At(anchor::top, {0, -52}, {0, 40}));
     self.recordPointTran->Add<RowLayout>();
@@ -82,6 +82,8 @@ void UI_BattleMainPanel::TimeOverTextSet(float pro, Color color) {
     timeOverText->GetNode().SetActive(true);
     hud::ShowSeconds(*timeOverText, pro);
     timeOverText->color = color;
+    // Pure red sinks into the dark trough without a light rim.
+    timeOverText->style.outlineColor = color == colors::red ? kit::palette::white : kit::palette::ink;
 }
 
 void UI_BattleMainPanel::FitRecordPointTray(int count) {
