@@ -20,6 +20,9 @@
 #include "data/gamedata/names.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/sprite.h"
+#include "screens/prep/ui_battle_ready_panel.h"
+#include "screens/shop/ui_shop_panel.h"
+#include "flow/scenes/battle_ready_manager.h"
 #include "flow/game/game_manager.h"
 #include "flow/player/visable_group.h"
 #include "flow/scenes/logo_manager.h"
@@ -112,6 +115,8 @@ void RegisterScreens(VelkFrame::VelkFrameSetting& setting) {
     RegisterTemplates<UI_SceneTeammateZhengLiTeammatePre>();
 
     // Preparation and shop
+    RegisterWindows<UI_BattleReadyPanel, UI_ShopPanel>(setting);
+    RegisterTemplates<UI_GamingBuyPanelPre, UI_LvProPre, UI_BattleReadyAvaPre>();
 
     // Battle
     RegisterWindows<UI_BattleMainPanel, UI_VampirePanel, UI_PausePanel, UI_WinPanel, UI_LosePanel, UI_GameOverPanel,
@@ -134,6 +139,7 @@ void RegisterScenes(const GameSettings& settings) {
     scenes.Register(GameData::sceneName_MainMenu, MainMenuManager::BuildScene);
     scenes.Register(GameData::sceneName_Battle, BattleSceneManager::BuildScene);
     scenes.Register(GameData::sceneName_BattleVampire, VampireBattleManager::BuildScene);
+    scenes.Register(GameData::sceneName_BattleReady, BattleReadyManager::BuildScene);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/resources/rescoures_manager.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/canvas.h"
+#include "flow/scenes/shopping_manager.h"
 #include "flow/game/game_manager.h"
 #include "flow/sound/audio_manager.h"
 #include "framework/audio/audio_module.h"
@@ -42,6 +43,7 @@ void BuildRoot(Node& node, const GameSettings& settings) {
 
     Node& managers = node.AddChild("Managers");
     managers.Add<AudioManager>();
+    managers.Add<ShoppingManager>();
     auto& game = managers.Add<GameManager>();
     game.velkCanvasCamera = interface.GetInTree<Canvas>();
     game.joystickGo = node.AddChild("Joystick");

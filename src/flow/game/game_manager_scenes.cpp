@@ -5,6 +5,7 @@
 #include "data/resources/rescoures_manager.h"
 #include "engine/core/console.h"
 #include "engine/ui/canvas.h"
+#include "flow/scenes/battle_ready_manager.h"
 #include "flow/game/game_manager.h"
 #include "flow/game/scene_entry.h"
 #include "framework/scene/scene_system.h"
@@ -56,6 +57,7 @@ void GameManager::BackToMainMenu() {
     ClosePausePanel();
     if (BattleSceneManager::Instance) BattleSceneManager::Instance->UnInit();
     if (VampireBattleManager::Instance) VampireBattleManager::Instance->UnInit();
+    if (BattleReadyManager::Instance) BattleReadyManager::Instance->UnInit();
     EnterNewScene(GameData::sceneName_MainMenu);
 }
 

@@ -13,7 +13,6 @@
 #include "engine/core/console.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/animator.h"
-#include "engine/text/localisation.h"
 #include "engine/time/clock.h"
 #include "flow/game/game_manager.h"
 #include "flow/scenes/shopping_manager.h"
@@ -26,6 +25,7 @@
 #include "screens/menu/ui_choose_first_hero_panel.h"
 #include "screens/menu/ui_main_menu_panel.h"
 #include "screens/menu/ui_maker_panel.h"
+#include "screens/tips.h"
 
 using namespace engine;
 using VelkFrame::UISystem;
@@ -56,10 +56,6 @@ const auto& KillTitles() {
 
 const auto& HeroesByKind() {
     return RescouresManager::GetConfig<TeammateConfig>()->dic;
-}
-
-void Refuse(std::string_view term) {
-    UISystem::AddTipsBottom(Translate(term), GameData::tipDisSecound);
 }
 
 }  // namespace
@@ -177,13 +173,13 @@ void MainMenuManager::EnterBattleReadyScene() {
 }
 
 void MainMenuManager::SubHardLv() {
-    if (chooseHardLv <= 1) return Refuse(GameData::minHardLv);
+    if (chooseHardLv <= 1) return ShowBottomTip(GameData::minHardLv);
     --chooseHardLv;
     panel->HardLvChooseSet();
 }
 
 void MainMenuManager::AddHardLv() {
-    if (chooseHardLv >= GameManager::Instance->allGameGz.hardMaxLvOpen) return Refuse(GameData::nextHardLvNotOpen);
+    if (chooseHardLv >= GameManager::Instance->allGameGz.hardMaxLvOpen) return ShowBottomTip(GameData::nextHardLvNotOpen);
     ++chooseHardLv;
     panel->HardLvChooseSet();
 }
