@@ -177,7 +177,7 @@ TEST_F(Preparation, GivingUpRanksTheRunAndEndsItOnlyAfterTheResults) {
     Game().thisGameGZ.killCountThisGame = 77;
     Arrive(3);
     Click(*Panel().optionButton);
-    Click(*Open<UI_PausePanel>()->giveUpButton);
+    Click(*Open<UI_PausePanel>()->gameOverButton);
     EXPECT_EQ(Game().allGameGz.historyKillTop.at(0), 77);
     EXPECT_EQ(Game().thisGameGZ.lv, 3);
 

@@ -88,7 +88,7 @@ TEST_F(Shop, LeavingUpdatesTheCampSavesAndRemembersTheCard) {
 TEST_F(Shop, EveryItemFitsEveryScreenInBothLanguages) {
     Progress().money = 9'999'999;
     Visit();
-    for (const char* language : {"LANG0", "LANG1"}) {
+    for (const char* language : {"English", "简体中文"}) {
         Words().SetLanguage(language);
         for (const auto& [key, item] : Progress().shoppingDic) {
             Choose(key);

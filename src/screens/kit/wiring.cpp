@@ -1,12 +1,17 @@
 #include "screens/kit/wiring.h"
 
+#include "engine/ui/toggle.h"
 #include "flow/sound/audio_manager.h"
 
 namespace kit {
 
 void WireSounds(engine::Control& control, int enterSound, int clickSound) {
     AudioManager::Instance->MouseEnterAudioEventAdd(control, enterSound);
-    AudioManager::Instance->MouseClickAudioEventAdd(control, clickSound);
+    if (auto* toggle = dynamic_cast<engine::Toggle*>(&control)) {
+        AudioManager::Instance->MouseClickAudioEventAdd(*toggle, clickSound);
+    } else {
+        AudioManager::Instance->MouseClickAudioEventAdd(control, clickSound);
+    }
 }
 
 void Wire(engine::Button& button, std::function<void()> action, int enterSound, int clickSound) {
