@@ -28,7 +28,7 @@ namespace {
 constexpr int kOfferSize = 3;
 constexpr Vec2i kGroundHalfSize{12, 8};
 /// Of an enlarged model, so that neighbours in the line barely touch.
-constexpr float kFigureScale = 0.66f;
+constexpr float kFigureScale = 0.58f;
 
 const auto& Levels() {
     return RescouresManager::GetConfig<LvConfig>()->dic;

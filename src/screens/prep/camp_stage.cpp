@@ -17,15 +17,16 @@ constexpr int kLandscapeOrder = -1;
 
 // In canvas units.
 constexpr float kClearingWidth = 780;
-constexpr float kFeetBelowCentre = 76;
-constexpr float kWidestPitch = 124;
+constexpr float kFeetBelowCentre = 72;
+constexpr float kWidestPitch = 116;
 
 class BandFraming : public Component {
 public:
     BandFraming(Camera& framing, Node& framed) : camera(framing), band(framed) {}
 
     void LateUpdate() override {
-        const float pitch = std::min(kWidestPitch, kClearingWidth / static_cast<float>(std::max(1, band->ChildCount())));
+        const float pitch =
+            std::min(kWidestPitch, kClearingWidth / static_cast<float>(std::max(1, band->ChildCount())));
         camera->orthographicSize = Canvas::Size().y / 2 / pitch;
         GetNode().localPosition.y = kFeetBelowCentre / pitch;
     }

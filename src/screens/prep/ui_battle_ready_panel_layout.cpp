@@ -18,8 +18,8 @@ namespace {
 constexpr float kTrackWidth = 860;
 constexpr Vec2 kBoardSize{462, 98};
 /// Above the bottom edge. The lowest strip is left to the music's name.
-constexpr float kButtonsHeight = 52;
-constexpr float kBoardsHeight = 146;
+constexpr float kButtonsHeight = 50;
+constexpr float kBoardsHeight = 142;
 
 void AddLandscape(UI_BattleReadyPanel& window) {
     Node& layer = camp::AddLandscapeLayer(window.GetNode());
@@ -37,7 +37,8 @@ void AddTopBar(UI_BattleReadyPanel& window) {
     kit::Caption(kills, "Camp/TotalKills", Fill(54, 4, 110, 6), kit::style::label.Left());
     window.killCountThisGameText = kit::Value(kills, "Count", Fill(158, 4, 16, 6), kit::style::number.Right());
     window.coinText = kit::MoneyCounter(node, At(anchor::topRight, {-88, -16}, {180, 48}));
-    window.optionButton = kit::IconButton(node, "ui/icons/pause", At(anchor::topRight, {-12, -8}, Vec2(64)), kit::Tone::Ebony);
+    window.optionButton =
+        kit::IconButton(node, "ui/icons/pause", At(anchor::topRight, {-12, -8}, Vec2(64)), kit::Tone::Ebony);
 
     Node& plaque = kit::Plaque(node, "", At(anchor::top, {0, -6}, {250, 68}));
     kit::Caption(plaque, "Camp/Level", Fill(34, 8, 110, 10), kit::style::title.Right());
@@ -77,7 +78,8 @@ void AddNotices(UI_BattleReadyPanel& window) {
     window.vampireGo = AddNotice(sky, "ui/icons/skull", "Camp/Survival", kit::Surface::Lacquer);
 
     window.offerGo = AddRect(sky, "Offer", Centred({0, 0}, {900, 146}));
-    kit::Caption(*window.offerGo, "Camp/Offer", At(anchor::top, {0, 0}, {800, 38}), kit::style::title.Sized(28));
+    Node& heading = kit::Picture(*window.offerGo, "ui/tip_strip", At(anchor::top, {0, 0}, {500, 36})).GetNode();
+    kit::Caption(heading, "Camp/Offer", Fill(16, 2, 16, 3), kit::style::label.Sized(24).Coloured(kit::palette::glow));
     window.buyPanelTran = AddRect(*window.offerGo, "Cards", Fill(0, 46, 0, 0));
     window.buyPanelTran->Add<RowLayout>(22.0f);
     window.buyPanelTran->Add<MoveUI>(4.0f, 0.9f);
@@ -86,23 +88,25 @@ void AddNotices(UI_BattleReadyPanel& window) {
 /// `side` is -1 for the left of the two boards and 1 for the right.
 Node& AddBoard(Node& window, std::string_view term, float side) {
     Node& board = kit::Plate(window, At(anchor::bottom, {side * (kBoardSize.x / 2 + 4), kBoardsHeight}, kBoardSize));
-    kit::Caption(board, term, At(anchor::topLeft, {20, 17}, {300, 32}), kit::style::heading.Sized(22).Left());
+    Node& tab = kit::Card(board, At(anchor::top, {0, 19}, {160, 36}));
+    kit::Caption(tab, term, Fill(10, 3, 10, 5), kit::style::label.Sized(20).Coloured(kit::palette::gold));
     return board;
 }
 
 void AddBand(UI_BattleReadyPanel& window) {
     const auto addRow = [&board = AddBoard(window.GetNode(), "Camp/Band", -1)](std::string_view name) -> Node& {
-        Node& row = AddRect(board, name, Fill(16, 16, 16, 12));
+        Node& row = AddRect(board, name, Fill(16, 18, 16, 10));
         row.Add<RowLayout>(2.0f, anchor::left);
         return row;
     };
     Node& places = addRow("Places");
-    for (std::size_t i = 0; i < GameData::weaponKinds.size(); ++i) kit::Slot(places, Centred({0, 0}, UI_BattleReadyAvaPre::kSize));
+    for (std::size_t i = 0; i < GameData::weaponKinds.size(); ++i)
+        kit::Slot(places, Centred({0, 0}, UI_BattleReadyAvaPre::kSize));
     window.UI_BattleReadyAvaPreTran = addRow("Portraits");
 }
 
 void AddBoosts(UI_BattleReadyPanel& window) {
-    Node& row = AddRect(AddBoard(window.GetNode(), "Camp/Boosts", 1), "Boosts", Fill(12, 16, 12, 12));
+    Node& row = AddRect(AddBoard(window.GetNode(), "Camp/Boosts", 1), "Boosts", Fill(12, 18, 12, 10));
     row.Add<UI_BuffIconPanelPre>();
     row.Add<RowLayout>(2.0f);
     for (const BoostSlot& slot : kBoostSlots) {
@@ -110,7 +114,8 @@ void AddBoosts(UI_BattleReadyPanel& window) {
         cell.Add<UI_BuffIconPre>();
         const std::string& icon = RescouresManager::GetConfig<BattleBuyConfig>()->dic.at(slot.kind).iconName;
         kit::Icon(cell, icon, At(anchor::topLeft, {2, -4}, Vec2(35)));
-        window.*slot.text = kit::Value(cell, "Level", At(anchor::topRight, {-2, -9}, {32, 28}), kit::style::number.Sized(20));
+        window.*slot.text =
+            kit::Value(cell, "Level", At(anchor::topRight, {-2, -9}, {32, 28}), kit::style::number.Sized(20));
         kit::Caption(cell, slot.shortNameTerm, At(anchor::bottom, {0, 3}, {68, 24}), kit::style::label.Sized(18));
     }
 }
@@ -125,7 +130,8 @@ void AddButtons(UI_BattleReadyPanel& window) {
 
     window.jumpGo = AddRect(node, "Jump", beside(1));
     window.jumpLvButton = kit::IconTextButton(*window.jumpGo, "icons/jump", "Camp/Jump", Fill());
-    window.jumpLvTipsGo = kit::Icon(*window.jumpLvButton->face, "ui/icons/lock", At(anchor::topRight, {10, 8}, Vec2(36))).GetNode();
+    window.jumpLvTipsGo =
+        kit::Icon(*window.jumpLvButton->face, "ui/icons/lock", At(anchor::topRight, {10, 8}, Vec2(36))).GetNode();
     window.jumpLvTextGo = AddRect(*window.jumpGo, "Cost");
 }
 

@@ -16,9 +16,11 @@ UI_ShopChooseUpPre& UI_ShopChooseUpPre::AddTo(Node& shelf, std::string_view key,
     auto& self = toggle.GetNode().Add<UI_ShopChooseUpPre>();
     self.thisToggle = toggle;
     Node& face = *toggle.face;
-    Node& halo = kit::Picture(face, "ui/glow", At(anchor::top, {0, 4}, Vec2(100)), kit::palette::gold.WithAlpha(0.55f)).GetNode();
+    Node& halo = kit::Picture(face, "ui/glow", At(anchor::top, {0, 4}, Vec2(100)), kit::palette::gold.WithAlpha(0.55f))
+                     .GetNode();
     self.icon = kit::Icon(halo, "", Centred({0, 0}, Vec2(0)));
-    self.nameText = kit::Caption(face, "", At(anchor::bottom, {0, 41}, {92, 28}), kit::style::label.Sized(20));
+    self.icon->GetNode().localScale = Vec3(1.15f);
+    self.nameText = kit::Caption(face, "", At(anchor::bottom, {0, 41}, {86, 28}), kit::style::label.Sized(20));
     self.lvBar = kit::Bar(face, At(anchor::bottom, {0, 13}, {83, 26}), kit::palette::jade);
     self.lvText = kit::Value(face, "Level", At(anchor::bottom, {0, 13}, {83, 26}), kit::style::number.Sized(19));
     return self;
