@@ -1,6 +1,7 @@
 #include "screens/overlays.h"
 
 #include "data/resources/rescoures_manager.h"
+#include "framework/root/velk_frame_root.h"
 #include "framework/ui/ui_beatuiful_tips.h"
 #include "framework/ui/ui_bgm_name_pre.h"
 #include "framework/ui/ui_black_mask_pre.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kJoystickOrder = 5;
 constexpr int kInterfaceOrder = 10;
 constexpr int kWindowLayers = 5;
+constexpr float kBottomTipsInset = 150;
+constexpr float kLowBottomTipsInset = 6;
 
 constexpr std::string_view kTipKey = "UITipsItem";
 constexpr std::string_view kMiddleTipKey = "UIBeatuifulTips";
@@ -102,7 +105,7 @@ void BuildInterface(Node& node) {
     // These insets clear the bars along the top of a battle and the buttons along the bottom of the menus.
     system.UITipsItemParentTop = AddTipArea(node, "TopTips", anchor::top, 132);
     system.UITipsItemParentTopSpread = AddTipArea(node, "TopSpreadTips", anchor::top, 240);
-    system.UITipsItemParentBottom = AddTipArea(node, "BottomTips", anchor::bottom, 150);
+    system.UITipsItemParentBottom = AddTipArea(node, "BottomTips", anchor::bottom, kBottomTipsInset);
     system.UITipsItemParentBottomSpread = AddTipArea(node, "BottomSpreadTips", anchor::bottom, 258);
     system.UITipsItemParentMiddle = AddTipArea(node, "MiddleTips", anchor::centre, 0);
     system.blackMaskArea = AddRect(node, "BlackMasks");
@@ -111,6 +114,11 @@ void BuildInterface(Node& node) {
     system.UIBeautifulTipsItemPrefab = kMiddleTipKey;
     system.blackMaskGo = kMaskKey;
     system.tipIcon = RescouresManager::GetSpriteRes;
+}
+
+void LowerBottomTips(bool isLow) {
+    Node& area = *VelkFrameRoot::RootTransform().GetInTree<UISystem>()->UITipsItemParentBottom;
+    area.localPosition.y = isLow ? kLowBottomTipsInset : kBottomTipsInset;
 }
 
 void RegisterOverlayTemplates() {

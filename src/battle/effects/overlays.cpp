@@ -55,4 +55,6 @@ void BuildShieldGo(Node& root) {
     static const AnimationSet breathe{
         {EffectState::play, 1.2f, true, {{"", Channel::Scale, {{0, 1}, {0.5f, 1.05f}, {1, 1}}}}}};
     BuildOverlay(root, "effects/shield", breathe);
+    // The bubble of a last charge is too faint to see, so a second one does not fade.
+    BuildOverlay(root, "effects/shield", breathe).color.a = 0.45f;
 }

@@ -25,7 +25,7 @@ namespace {
 
 // The signs are laid out in art pixels from the hero's feet.
 constexpr float kBarWidth = 30;
-constexpr float kBarCentre = 6;
+constexpr float kBarCentre = 9;
 constexpr float kPipSize = 6;
 /// Followers walk shoulder to shoulder, so their badges are smaller.
 constexpr float kFollowerBadgeScale = 0.68f;
@@ -57,10 +57,10 @@ void BuildBadge(TeammateControlPre& hero, Node& badge) {
         hero.expUiYellowGo.emplace_back(AddImage(*hero.expBarGo, "marks/pip_full", centre, Vec2(kPipSize + 1)).GetNode());
     }
 
-    hero.lvStarSp = AddImage(badge, "marks/star", {-15, -14}, Vec2(23));
+    hero.lvStarSp = AddImage(badge, "marks/star", {-17, -15}, Vec2(26));
     Node& number = hero.lvStarSp->GetNode().AddChild("Level");
     number.localPosition.y = -1;
-    hero.lvText = number.Add<engine::Label>("", engine::TextStyle{.size = 11, .color = palette::ink});
+    hero.lvText = number.Add<engine::Label>("", engine::TextStyle{.size = 13, .color = palette::ink});
 }
 
 void BuildLeaderMarks(TeammateControlPre& hero, Node& marks) {
@@ -68,7 +68,7 @@ void BuildLeaderMarks(TeammateControlPre& hero, Node& marks) {
     AddMark(marks, "marks/leader_flag", {-2, 66}, 0.8f);
     // They say the same for the whole band, so they are seen on the leader alone.
     hero.notCanAtt = AddMark(marks, "marks/no_attack", {-22, 76}, 0.9f);
-    hero.hasRecordTips = AddMark(marks, "marks/has_points", {34, -12}, 0.65f);
+    hero.hasRecordTips = AddMark(marks, "marks/has_points", {37, -12}, 0.65f);
 }
 
 void BuildName(TeammateControlPre& hero, Node& name) {
@@ -96,8 +96,12 @@ void TeammateControlPre::SignsInit() {
     HpBarSet();
     lvStarSp->color = CanvaManager::Instance->lvColorDic.at(lv);
     nameTextLo->SetTerm(GameData::Joined(GameData::termPrefix_Hero, thisTeammateConfigGz->nameLo));
-    // The band that opens the battle stands on one spot, where its names would cover each other.
-    nameText->GetNode().SetActive(isLeader || BattleManagerBase::Live()->hud);
+    // Names would cover each other, so only the newest is shown; of the band that opens the battle, the leader's.
+    const BattleManagerBase& battle = *BattleManagerBase::Live();
+    const bool isIntroduced = isLeader || battle.hud;
+    nameText->GetNode().SetActive(isIntroduced);
+    if (!isIntroduced) return;
+    for (const auto& other : battle.teammateList) other->nameText->GetNode().SetActive(false);
 }
 
 void TeammateControlPre::HpBarSet() {

@@ -10,12 +10,13 @@
 namespace {
 
 constexpr auto kNight = engine::Color::Hex(0x29213f);
-/// Half the view's height. Any wider, and the camera's confiner would let the leader slip under the display.
+/// Half the view's height. Any wider, and the display would cover more than the room above the ground.
 constexpr float kClosestView = 4.5f;
 constexpr float kWidestView = 5.6f;
-/// Room for the walls around the ground, on a screen of the usual shape.
-constexpr float kWallMargin = 1.8f;
-constexpr float kUsualAspect = 16.f / 9;
+/// How far the camera may see past the ground: far enough above it for the leader to stand clear of the display, and
+/// just a strip of the wall below. A map that fits is then seen whole, wherever the leader is.
+constexpr float kRoomAbove = 2.8f;
+constexpr float kRoomBelow = 0.8f;
 /// The camera looks at the leader's chest.
 constexpr engine::Vec2 kCameraOffset{0, 0.5f};
 
@@ -34,12 +35,15 @@ void BattleManagerBase::BuildBattlefield(engine::Scene& scene) {
     ui_battleValueTran = scene.AddRoot("DamageNumbers");
 
     cm = AddMainCamera(scene, kNight).GetNode().Add<engine::FollowCamera>();
-    cm->confiner = mapPre->cameraSizeCol;
+    cm->confiner = mapPre->cameraSizeCol->AddChild("Shape");
     cm->offset = kCameraOffset;
 }
 
 void BattleManagerBase::FrameMap() {
-    const engine::Vec2 half = mapPre->mapSize + kWallMargin;
-    cm->GetNode().Get<engine::Camera>()->orthographicSize =
-        std::clamp(std::max(half.y, half.x / kUsualAspect), kClosestView, kWidestView);
+    const float height = mapPre->mapSize.y * 2 + kRoomAbove + kRoomBelow;
+    cm->GetNode().Get<engine::Camera>()->orthographicSize = std::clamp(height / 2, kClosestView, kWidestView);
+
+    const float stretch = mapPre->cameraSizeCol->localScale.y;
+    cm->confiner->localScale.y = height / stretch;
+    cm->confiner->localPosition.y = (kRoomAbove - kRoomBelow) / 2 / stretch;
 }

@@ -34,6 +34,9 @@ constexpr int kConfinerMargin = 6;
 constexpr int kCellsPerHellDepth = 8;
 constexpr int kPercent = 100;
 constexpr float kDisarmedHellAlpha = 0.3f;
+constexpr std::string_view kBlighted = "blighted";
+/// The tint of a decoration until its cell is reclaimed.
+constexpr auto kWithered = engine::Color::Hex(0x9a80d0, 0.8f);
 
 const engine::Tile* LoadTile(std::string_view key) {
     return VelkFrame::ResSystem::LoadAsset<engine::Tile>(key);
@@ -86,7 +89,7 @@ void MapPre::DataSet() {
         half += Vec2i(battle->addZ, battle->addD);
         for (int step = 1; step < battle->thisGameGz->hardLv; ++step) ++half[rng.Range(0, 2)];
         // Only land that can be reclaimed is blighted.
-        tilemapBg->look = "blighted";
+        tilemapBg->look = kBlighted;
     }
     mapSize = half;
     mapKind = thisGz->mapKind;
@@ -154,7 +157,8 @@ void MapPre::InsValid() {
     for (int i = 0; i < GameData::mapValidCount; ++i) {
         const Vec3 pos(GameData::GetRandomMapPos(mapSize), 0);
         const engine::Sprite* sprite = RescouresManager::GetSpriteRes(GameData::GetRandomList(sprites));
-        InstanceManager::InsMapValidGo(pos, sprite, mapLittleElementArea);
+        auto* picture = InstanceManager::InsMapValidGo(pos, sprite, mapLittleElementArea);
+        picture->color = tilemapBg->look == kBlighted ? kWithered : engine::colors::white;
     }
 }
 
@@ -167,6 +171,10 @@ void MapPre::WinHellSet(bool isWin) {
 void MapPre::SetRecordGird(engine::Vec3i cell) {
     tilemapRecord->SetTile(Vec2i(cell), tileRecord);
     tilemapSide->SetTile(Vec2i(cell), tileSide);
+    const engine::Rect square{Vec2(cell), Vec2(cell) + 1.f};
+    for (const auto& decoration : mapLittleElementArea->Children()) {
+        if (square.Contains(decoration->Position())) decoration->Get<engine::SpriteRenderer>()->color = engine::colors::white;
+    }
 }
 
 void MapPre::UnInit() {

@@ -55,7 +55,7 @@ public:
     engine::Ref<engine::TileLayer> tilemapWall;
     engine::Ref<engine::TileLayer> tilemapDesArea;
     engine::Ref<engine::Collider> hellCo;
-    /// The camera's confiner: a unit square that its scale stretches.
+    /// Stretches the camera's confiner, its child, to the size of the map.
     engine::Ref<engine::Node> cameraSizeCol;
     engine::Ref<engine::Node> mapLittleElementArea;
     /// Holds what stands on the walls and beyond them.

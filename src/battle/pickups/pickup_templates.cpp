@@ -11,18 +11,18 @@ namespace {
 using engine::Color;
 
 constexpr std::pair<std::string_view, FallPropLook> kDropped[] = {
-    {"FallCopperPre", {"items/copper", Color::Hex(0xffb27a), true}},
-    {"FallSilverPre", {"items/silver", Color::Hex(0xe4eff8), true}},
-    {"FallGoldPre", {"items/gold", Color::Hex(0xffe27a), true}},
-    {"FallExpBookPre", {"items/book", Color::Hex(0x8fdcff)}},
-    {"FallShieldPre", {"items/shield", Color::Hex(0x8ff0c8)}},
-    {"FallFreezePre", {"items/freeze", Color::Hex(0xc8f0ff)}},
-    {"FallMagnetismPre", {"items/magnet", Color::Hex(0xffb0b0)}},
-    {"FallBombPre", {"items/bomb", Color::Hex(0xffb060)}},
-    {"FallChestPre", {"items/chest", Color::Hex(0xffe27a)}},
-    {"FallReplyPre", {"items/bun", Color::Hex(0xb8ffb0)}},
-    {"FallAttUpPre", {"items/attack_up", Color::Hex(0xffb060)}},
-    {"FallStealPre", {"items/steal", Color::Hex(0xd8b0ff)}},
+    {spawnKey::fallCopper, {"items/copper", Color::Hex(0xffb27a), true}},
+    {spawnKey::fallSilver, {"items/silver", Color::Hex(0xe4eff8), true}},
+    {spawnKey::fallGold, {"items/gold", Color::Hex(0xffe27a), true}},
+    {spawnKey::fallExpBook, {"items/book", Color::Hex(0x8fdcff)}},
+    {spawnKey::fallShield, {"items/shield", Color::Hex(0x8ff0c8)}},
+    {spawnKey::fallFreeze, {"items/freeze", Color::Hex(0xc8f0ff)}},
+    {spawnKey::fallMagnet, {"items/magnet", Color::Hex(0xffb0b0)}},
+    {spawnKey::fallBomb, {"items/bomb", Color::Hex(0xffb060)}},
+    {spawnKey::fallChest, {"items/chest", Color::Hex(0xffe27a)}},
+    {spawnKey::fallReply, {"items/bun", Color::Hex(0xb8ffb0)}},
+    {spawnKey::fallAttUp, {"items/attack_up", Color::Hex(0xffb060)}},
+    {spawnKey::fallSteal, {"items/steal", Color::Hex(0xd8b0ff)}},
 };
 
 }  // namespace

@@ -35,12 +35,12 @@ void GameManager::PoolInit() {
     Fill(20, {spawnKey::enemyTip, spawnKey::disEffect, spawnKey::flashEffect, spawnKey::freeze, spawnKey::slow});
     Fill(1, {spawnKey::shield});
 
-    Fill(10, {"FallGoldPre"});
-    Fill(20, {"FallCopperPre"});
-    Fill(100, {"FallSilverPre"});
-    Fill(5, {"FallStealPre", "FallBombPre", "FallReplyPre", "FallAttUpPre", "FallFreezePre", "FallChestPre",
-             "FallShieldPre", "FallMagnetismPre"});
-    Fill(10, {"FallExpBookPre"});
+    Fill(10, {spawnKey::fallGold});
+    Fill(20, {spawnKey::fallCopper});
+    Fill(100, {spawnKey::fallSilver});
+    Fill(5, {spawnKey::fallSteal, spawnKey::fallBomb, spawnKey::fallReply, spawnKey::fallAttUp, spawnKey::fallFreeze, spawnKey::fallChest,
+             spawnKey::fallShield, spawnKey::fallMagnet});
+    Fill(10, {spawnKey::fallExpBook});
 
     Fill(100, {spawnKey::mapDecoration});
     constexpr int visualiserPoints = 41;

@@ -4,6 +4,7 @@
 
 #include "flow/game/game_manager.h"
 #include "screens/hud/hud_parts.h"
+#include "screens/overlays.h"
 #include "screens/kit/kit.h"
 
 using namespace engine;
@@ -65,6 +66,16 @@ void BattleHud::BuildCommon(float buffsTop) {
 
 void BattleHud::OnCreate() {
     optionButton->onClick.AddListener([] { GameManager::Instance->OpenPausePanel(); });
+}
+
+void BattleHud::OnShow() {
+    UI_WindowBase::OnShow();
+    LowerBottomTips(true);
+}
+
+void BattleHud::OnClose() {
+    UI_WindowBase::OnClose();
+    LowerBottomTips(false);
 }
 
 void BattleHud::LvTimeSet(float pro, float max) {

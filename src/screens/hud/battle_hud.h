@@ -12,6 +12,8 @@ public:
     static constexpr VelkFrame::UIWindowDataAttribute kWindowData{.isCache = true, .layerNum = 0};
 
     void OnCreate() override;
+    void OnShow() override;
+    void OnClose() override;
 
     /// `pro` seconds of `max` are left.
     virtual void LvTimeSet(float pro, float max);

@@ -1,0 +1,279 @@
+#include "battle/battle_fixture.h"
+#include "battle/effects/dis_effect_pre.h"
+#include "battle/enemies/enemy_control_pre_vampire.h"
+#include "battle/enemies/enemy_dummy_pre.h"
+#include "battle/enemies/enemy_team_pre.h"
+#include "battle/enemies/ins_enemy_tip_pre.h"
+#include "battle/map/map_pre.h"
+#include "battle/pickups/fall_prop_pre.h"
+#include "engine/physics/collider.h"
+#include "engine/time/clock.h"
+#include "framework/audio/audio_system.h"
+#include "framework/event/event_system.h"
+#include "screens/dialogs/ui_game_over_panel.h"
+#include "screens/dialogs/ui_lose_panel.h"
+#include "screens/dialogs/ui_win_panel.h"
+#include "screens/hud/ui_battle_main_panel.h"
+
+using namespace GameData;
+using namespace testing;
+using engine::Vec3i;
+using VelkFrame::AudioSystem;
+
+namespace {
+
+class BattleFlow : public BattleFixture {
+protected:
+    void RunUntilLeft(float seconds) {
+        ASSERT_TRUE(RunUntil([=] { return Battle().lvTimePro <= seconds; }, Battle().lvTime + 1));
+    }
+    static void GiveUp() { VelkFrame::EventSystem::EventTrigger(Event_GiveUp); }
+    static std::string ActiveScene() { return engine::SceneList().Active().Name(); }
+};
+
+TEST_F(BattleFlow, TheTimeWarnsPaysAtHalfAndThenLosesTheBattle) {
+    Level().lvTime = 24;
+    Game().isInvincible = true;
+    ThisRun().hardLv = 2;
+    const BattleSceneManager& battle = BeginStandard({{weapon_Sword, 1}}, 3);
+    const engine::Label& warning = *battle.panel->timeOverText;
+
+    RunUntilLeft(17.1f);
+    EXPECT_EQ(battle.money, 0);
+    RunUntilLeft(17);
+    EXPECT_EQ(battle.money, 40);
+    EXPECT_EQ(warning.color, engine::colors::yellow);
+    EXPECT_EQ(AudioSystem::BGVolume(), 1);
+    RunUntilLeft(10);
+    EXPECT_EQ(warning.color, engine::colors::red);
+    EXPECT_EQ(AudioSystem::BGVolume(), 0.5f);
+
+    RunUntilLeft(0);
+    EXPECT_TRUE(battle.isTimeOver && battle.isLose && battle.isOver);
+    EXPECT_TRUE(Open<UI_LosePanel>());
+    EXPECT_EQ(Progress().money, 40);
+    BeginStandard();
+    EXPECT_EQ(AudioSystem::BGVolume(), 1);
+}
+
+TEST_F(BattleFlow, RampsStepAtGrowingIntervalsAndRestInAPause) {
+    Level().addEnemyInsInitTimes = 2;
+    Level().addEnemyInsCoe = 0.5f;
+    Level().addEnemySpeedInitTimes = 4;
+    Level().subEnemyAttIntervalInitTimes = 3;
+    const BattleSceneManager& battle = BeginStandard();
+    for (const auto& [seconds, wave] : {std::pair(1.9f, 0), {2.1f, 1}, {4.9f, 1}, {5.1f, 2}, {9.4f, 2}, {9.6f, 3}}) {
+        RunUntilLeft(100 - seconds);
+        EXPECT_EQ(battle.insCountEveryWaveAddHard, wave) << seconds;
+    }
+    Game().OpenPausePanel();
+    Run(5);
+    EXPECT_FLOAT_EQ(battle.speedAdd, 0.4f);
+    EXPECT_FLOAT_EQ(battle.enemyAttIntervalSub, 0.3f);
+}
+
+TEST_F(BattleFlow, AWaveIsWholeButWaitsForRoomAndTheFirstTeamsAreLoners) {
+    Level().mapGirdSizeX = Level().mapGirdSizeY = {30, 30};
+    Level().enemyCountOri = 2;
+    Level().enemyCountEveryWave = 12;
+    Level().maxEnemyTeamInScene = 3;
+    Level().enemyTeamMaxTeammateCount = 4;
+    Level().insCd = 0.5f;
+    const BattleSceneManager& battle = BeginStandard();
+    Run(0.4f);
+    EXPECT_EQ(battle.alreadyInsTeamCount, 2);
+    Run(1.4f);
+
+    std::vector<int> sizes;
+    for (const auto& team : battle.inMapEnemyTeamPreList) sizes.push_back(team->maxLength);
+    ASSERT_THAT(sizes, SizeIs(14));
+    EXPECT_THAT(std::vector(sizes.begin(), sizes.begin() + 4), Each(1));
+    EXPECT_THAT(sizes, AllOf(Contains(3), Each(Lt(4))));
+}
+
+TEST_F(BattleFlow, TheCellUnderTheLeaderRoundsToEvenAndStaysOnTheMap) {
+    BattleSceneManager& battle = BeginStandard();
+    for (const auto& [x, cell] : {std::pair(2.f, 2), {3.f, 2}, {2.7f, 2}, {3.2f, 3}, {25.f, 3}, {-25.f, -4}}) {
+        battle.RecordGird({x, 0.5f, 0});
+        EXPECT_EQ(battle.recordV3, Vec3i(cell, 0, 0)) << x;
+    }
+}
+
+TEST_F(BattleFlow, ACellCostsOnePointAndTheBandHoldsFireOnBlight) {
+    BattleSceneManager& battle = BeginStandard();
+    Place(Leader(), {2.5f, 0.5f});
+    Step(3);
+    EXPECT_FALSE(battle.isCanAttack);
+    EXPECT_TRUE(Leader().notCanAtt->IsActiveInTree());
+    EXPECT_THAT(battle.emptyGirdV2List, SizeIs(44));
+
+    for (int kill = 0; kill < 5; ++kill) battle.AddRecordPointCheck();
+    Step(3);
+    EXPECT_EQ(battle.hasRecordPoint, 2);
+    EXPECT_TRUE(battle.isCanAttack);
+    EXPECT_THAT(battle.emptyGirdV2List, AllOf(SizeIs(43), Not(Contains(Vec3i(2, 0, 0)))));
+}
+
+TEST_F(BattleFlow, AwardsComeAtHalfTheGridAndAtEveryFifthKillOrFlyingPickup) {
+    ThisRun().hardLv = 2;
+    BattleSceneManager& battle = BeginStandard();
+    const auto gainOf = [&](int times, auto action) {
+        const int before = battle.money;
+        while (times-- > 0) action();
+        return battle.money - before;
+    };
+    const auto reclaim = [&] {
+        battle.AddRecordPointCheck();
+        battle.RecordGird(engine::Vec3(battle.emptyGirdV2List.back()) + V3_Zero0_5);
+    };
+    const auto kill = [&] { battle.KillCountAward(); };
+    const auto eat = [&] { battle.EatFlyAward(); };
+
+    EXPECT_EQ(gainOf(static_cast<int>(battle.emptyGirdV2List.size()) / 2, reclaim), 0);
+    EXPECT_EQ(gainOf(1, reclaim), 20);
+    EXPECT_EQ(gainOf(5, reclaim), 0);
+    EXPECT_EQ(gainOf(4, kill), 0);
+    EXPECT_EQ(gainOf(1, kill), 12);
+    EXPECT_THAT(ShownTexts(), Contains(EndsWith("12")));
+    EXPECT_EQ(gainOf(5, kill), 14);
+    EXPECT_EQ(gainOf(5, eat), 20);
+    EXPECT_EQ(gainOf(5, eat), 30);
+    battle.Lose();
+    EXPECT_EQ(gainOf(5, kill), 0);
+}
+
+TEST_F(BattleFlow, TheLastCellClearsTheFieldAndAfterADelayWinsWithTheBandAsItStands) {
+    Level().enemyCountOri = 2;
+    Level().enemyDummyCount = {3, 3};
+    BattleSceneManager& battle = BeginStandard({{weapon_Sword, 1}, {weapon_Axe, 1}});
+    battle.teammateList.back()->Hurt(99);
+    battle.AddTeammateExp(weapon_Bow);
+    battle.AddTeammateExp(weapon_Bow);
+    // Its vanishing effect lies among the other dummies when the field is cleared.
+    All<EnemyDummyPre>().back()->Hurt(9999);
+    ASSERT_TRUE(battle.enemyDummyTran->GetInTree<DisEffectPre>());
+
+    ReclaimAll();
+    EXPECT_TRUE(battle.isWin && battle.isMagnetIng);
+    EXPECT_FALSE(battle.mapPre->hellCo->IsEnabled());
+    EXPECT_THAT(All<EnemyDummyPre>(), IsEmpty());
+    EXPECT_THAT(All<EnemyTeamPre>(), IsEmpty());
+    EXPECT_THAT(All<FallPropPre>(), SizeIs(1 + 30));
+
+    Run(2.5f);
+    EXPECT_FALSE(battle.isOver);
+    Run(0.2f);
+    EXPECT_TRUE(Open<UI_WinPanel>());
+    EXPECT_EQ(ThisRun().lv, 2);
+    EXPECT_EQ(Progress().money, battle.money);
+    ASSERT_THAT(ThisRun().teamList, SizeIs(2));
+    EXPECT_EQ(ThisRun().teamList[1].thisGZ->bulletKindName, weapon_Bow);
+    EXPECT_EQ(ThisRun().teamList[1].exp, 1);
+
+    battle.WinLeftScene();
+    FinishLoading();
+    EXPECT_EQ(ActiveScene(), sceneName_BattleReady);
+}
+
+TEST_F(BattleFlow, ALossKeepsCoinsAndKillsButNotTheChangesToTheBand) {
+    AchievementOpenConfigGZ row;
+    row.achievementNeedProperty = achievementOpenNeed_Money;
+    row.openNeedCount = 1000;
+    Progress().achievementOpenDic["rich"] = AchievementOpenGZ(&row);
+    Progress().money = 100;
+    BattleSceneManager& battle = BeginStandard();
+    const std::vector<TeammateGZ> before = ThisRun().teamList;
+    battle.AddTeammateExp(weapon_Bow);
+    battle.AddMoney(7);
+    battle.killCount = battle.killCountThisGame = 4;
+
+    Leader().Hurt(99);
+    EXPECT_TRUE(Open<UI_LosePanel>());
+    EXPECT_FALSE(battle.isTimeOver);
+    EXPECT_THAT(All<TeammateControlPre>(), IsEmpty());
+    EXPECT_EQ(Progress().achievementOpenDic.at("rich").openProCount, 107);
+    Progress().achievementOpenDic.erase("rich");
+
+    battle.ReplyLeftScene();
+    FinishLoading();
+    EXPECT_EQ(ActiveScene(), sceneName_BattleReady);
+    EXPECT_EQ(Progress().money, 107);
+    EXPECT_EQ(Progress().killCount, 4);
+    EXPECT_EQ(ThisRun().getCoinThisGame, 7);
+    EXPECT_EQ(ThisRun().replayTime, 1);
+    EXPECT_EQ(ThisRun().teamList, before);
+    EXPECT_THAT(Progress().historyKillTop, Each(0));
+}
+
+TEST_F(BattleFlow, GivingUpDuringTheWinDelayEndsTheRun) {
+    BattleSceneManager& battle = BeginStandard();
+    battle.killCountThisGame = 9;
+    ReclaimAll();
+    GiveUp();
+    Run(4);
+    EXPECT_TRUE(Open<UI_GameOverPanel>());
+    EXPECT_FALSE(Open<UI_WinPanel>());
+    EXPECT_EQ(ThisRun().lv, 1);
+    EXPECT_THAT(Progress().historyKillTop, Contains(9).Times(1));
+
+    battle.GameOverLeftScene();
+    FinishLoading();
+    EXPECT_EQ(ActiveScene(), sceneName_MainMenu);
+    EXPECT_TRUE(ThisRun().isNew);
+}
+
+TEST_F(BattleFlow, ABattleThatWasLeftDecidesNothingAnyMore) {
+    Level().lvTime = 1;
+    Level().enemyCountOri = Level().enemyCountEveryWave = 2;
+    Level().maxEnemyTeamInScene = 9;
+    for (const bool isSurvival : {false, true}) {
+        isSurvival ? void(BeginSurvival()) : void(BeginStandard());
+        Battle().AddMoney(7);
+        Battle().UnInit();
+        EXPECT_THAT(All<InsEnemyTipPre>(), IsEmpty());
+        GiveUp();
+        Run(6);
+        EXPECT_FALSE(Battle().isWin || Battle().isLose);
+        EXPECT_THAT(All<EnemyUnit>(), IsEmpty());
+        EXPECT_EQ(Progress().money, 0);
+        EXPECT_FALSE(Game().joystickGo->IsActive());
+    }
+}
+
+TEST_F(BattleFlow, OutlastingTheTimerWinsTheSurvivalBattle) {
+    Level().lvTime = 4;
+    Level().enemyCountOri = 6;
+    Level().mapGirdSizeX = Level().mapGirdSizeY = {12, 12};
+    Game().isInvincible = true;
+    VampireBattleManager& battle = BeginSurvival();
+    Run(2.2f);
+    EXPECT_THAT(battle.inMapEnemyPreList, SizeIs(6));
+    EXPECT_EQ(AudioSystem::BGVolume(), 1);
+    battle.InsBoss();
+    battle.inMapEnemyPreList.back()->Hurt(99999);
+    EXPECT_TRUE(Progress().isAlreadyKillBoss);
+    EXPECT_FALSE(ThisRun().isKillBoss) << "the run earns it by winning";
+
+    RunUntilLeft(0);
+    EXPECT_TRUE(battle.isWin);
+    EXPECT_THAT(All<EnemyUnit>(), IsEmpty());
+    EXPECT_TRUE(RunUntil([] { return Open<UI_WinPanel>(); }, 15));
+    EXPECT_TRUE(ThisRun().isKillBoss);
+    EXPECT_EQ(ThisRun().killCountThisGame, 0);
+}
+
+TEST_F(BattleFlow, SurvivalMessengersAreCountedAsTheyArrive) {
+    Level().mapGirdSizeX = Level().mapGirdSizeY = {30, 30};
+    Level().enemyCountOri = 2;
+    Level().messengerInsCoe = 1;
+    Level().messengerInsMaxCount = 1;
+    VampireBattleManager& battle = BeginSurvival();
+    Run(2.1f);
+    battle.InsEnemyPre();
+    Run(2.1f);
+    std::vector<std::string_view> kinds;
+    for (const auto& enemy : battle.inMapEnemyPreList) kinds.emplace_back(enemy->thisGz.thisGz->thisName);
+    EXPECT_THAT(kinds, ElementsAre(Messenger, Messenger, SwordWar));
+}
+
+}  // namespace
