@@ -6,7 +6,8 @@
 /// for tips, the music banner and the black mask's area.
 void BuildInterface(engine::Node& node);
 
-/// Moves the bottom tips down to the screen's edge, where they hide nothing of a battle, or back above the menus' buttons.
+/// Moves the bottom tips down to the screen's edge, where they hide nothing of a battle, or back above the menus'
+/// buttons.
 void LowerBottomTips(bool isLow);
 
 /// The templates from which the window manager makes its tips and black masks.

@@ -47,8 +47,9 @@ TEST_F(BattleSetup, BandStrengthAndDifficultyShapeTheLevel) {
         SCOPED_TRACE(Message() << "level " << c.lv << ", difficulty " << c.hardLv << ", band " << c.bandLevels);
         ThisRun().hardLv = c.hardLv;
         const Band band = BandOf(c.bandLevels);
-        EXPECT_EQ(c.isSurvival ? BeginSurvival(band, c.lv).maxEnemyInScene : BeginStandard(band, c.lv).maxEnemyTeamInScene,
-                  c.limit);
+        EXPECT_EQ(
+            c.isSurvival ? BeginSurvival(band, c.lv).maxEnemyInScene : BeginStandard(band, c.lv).maxEnemyTeamInScene,
+            c.limit);
         EXPECT_EQ(Battle().lvTime, c.time);
         EXPECT_EQ(Battle().insCountEveryWaveAddHard, c.wave);
         EXPECT_FLOAT_EQ(Battle().speedAdd, 0.2f * static_cast<float>(c.hardLv - 1));
@@ -106,7 +107,8 @@ TEST_F(BattleSetup, TheBandStartsOnReclaimedLandAwayFromTheDummies) {
     const BattleSceneManager& battle = BeginStandard();
 
     EXPECT_EQ(battle.emptyGirdCountOri, 8);
-    EXPECT_THAT(battle.emptyGirdV2List, ElementsAre(Vec3i(-2, -1, 0), Vec3i(-2, 0, 0), Vec3i(1, -1, 0), Vec3i(1, 0, 0)));
+    EXPECT_THAT(battle.emptyGirdV2List,
+                ElementsAre(Vec3i(-2, -1, 0), Vec3i(-2, 0, 0), Vec3i(1, -1, 0), Vec3i(1, 0, 0)));
     EXPECT_THAT(ShownTexts(), Contains("4/8"));
     ASSERT_THAT(All<EnemyDummyPre>(), SizeIs(9));
     for (const auto* dummy : All<EnemyDummyPre>()) EXPECT_THAT(PositionOf(*dummy).x, AnyOf(-2, 1));
@@ -163,9 +165,10 @@ TEST_F(Map, HellSparesTinyMapsAndTheCentreOfNarrowOnes) {
 
 TEST_F(Map, WallsAndTheBorderRingTheGround) {
     const MapPre& map = *BeginStandard().mapPre;
-    const std::pair<Vec2i, std::string_view> walls[] = {
-        {{-5, 3}, "wall/top_left"}, {{3, 3}, "wall/top"},           {{4, 3}, "wall/top_right"}, {{-5, 2}, "wall/left"},
-        {{4, -3}, "wall/right"},    {{-5, -4}, "wall/bottom_left"}, {{-4, -4}, "wall/bottom"},  {{4, -4}, "wall/bottom_right"}};
+    const std::pair<Vec2i, std::string_view> walls[] = {{{-5, 3}, "wall/top_left"}, {{3, 3}, "wall/top"},
+                                                        {{4, 3}, "wall/top_right"}, {{-5, 2}, "wall/left"},
+                                                        {{4, -3}, "wall/right"},    {{-5, -4}, "wall/bottom_left"},
+                                                        {{-4, -4}, "wall/bottom"},  {{4, -4}, "wall/bottom_right"}};
     for (const auto& [cell, key] : walls) {
         ASSERT_TRUE(map.tilemapWall->TileAt(cell)) << key;
         EXPECT_EQ(map.tilemapWall->TileAt(cell)->key, key);

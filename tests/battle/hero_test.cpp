@@ -28,7 +28,9 @@ protected:
         gz.touchAtt = 0;
         return *InstanceManager::InsEnemyDummyPre(gz, {at, 0}, Battle().enemyArea);
     }
-    static void PaintHell(engine::Vec2i cell) { Battle().mapPre->tilemapHell->SetTile(cell, Battle().mapPre->tileHell); }
+    static void PaintHell(engine::Vec2i cell) {
+        Battle().mapPre->tilemapHell->SetTile(cell, Battle().mapPre->tileHell);
+    }
     /// With the pool empty, a hero's successor is the very object that it was.
     static void ReuseHeroesAtOnce() { VelkFrame::PoolSystem::ClearGameObject(spawnKey::hero); }
     static engine::Color TintOf(const TeammateControlPre& hero) { return hero.modelPre->bodySprArray.back()->color; }
@@ -271,7 +273,8 @@ TEST_F(HeroTable, EveryRowHasAModelInBothSizes) {
         ASSERT_TRUE(model) << name;
         const float height = model->bodySprArray.back()->GetNode().localPosition.y;
         model->Enlarge();
-        EXPECT_NEAR(model->bodySprArray.back()->GetNode().localPosition.y, height * TeammateModelPre::kLargeScale, 0.02f);
+        EXPECT_NEAR(model->bodySprArray.back()->GetNode().localPosition.y, height * TeammateModelPre::kLargeScale,
+                    0.02f);
     }
 }
 

@@ -54,7 +54,8 @@ void BuildBadge(TeammateControlPre& hero, Node& badge) {
     for (int slot = 0; slot < GameData::heroMaxLv; ++slot) {
         const Vec2 centre(kBarCentre + (kPipSize - kBarWidth) / 2 + static_cast<float>(slot) * (kPipSize - 0.7f), -23);
         hero.expUiBgGo.emplace_back(AddImage(*hero.expBarGo, "marks/pip_empty", centre, Vec2(kPipSize + 1)).GetNode());
-        hero.expUiYellowGo.emplace_back(AddImage(*hero.expBarGo, "marks/pip_full", centre, Vec2(kPipSize + 1)).GetNode());
+        hero.expUiYellowGo.emplace_back(
+            AddImage(*hero.expBarGo, "marks/pip_full", centre, Vec2(kPipSize + 1)).GetNode());
     }
 
     hero.lvStarSp = AddImage(badge, "marks/star", {-17, -15}, Vec2(26));
@@ -72,11 +73,11 @@ void BuildLeaderMarks(TeammateControlPre& hero, Node& marks) {
 }
 
 void BuildName(TeammateControlPre& hero, Node& name) {
-    static const engine::AnimationSet clips{
-        {"Introduce",
-         2.5f,
-         false,
-         {{"", Channel::Alpha, {{0, 0}, {0.06f, 1}, {0.8f, 1}, {1, 0}}}, {"", Channel::Y, {{0, 8}, {0.1f, 0}, {1, 0}}}}}};
+    static const engine::AnimationSet clips{{"Introduce",
+                                             2.5f,
+                                             false,
+                                             {{"", Channel::Alpha, {{0, 0}, {0.06f, 1}, {0.8f, 1}, {1, 0}}},
+                                              {"", Channel::Y, {{0, 8}, {0.1f, 0}, {1, 0}}}}}};
     name.localPosition.y = -40;
     hero.nameText = name.Add<engine::Label>(
         "", engine::TextStyle{.size = 17, .color = palette::paper, .outline = 2.5f, .outlineColor = palette::ink});
@@ -91,7 +92,8 @@ void TeammateControlPre::SignsInit() {
     notCanAtt->SetActive(false);
     hasRecordTips->SetActive(false);
     badge->localScale = Vec3(isLeader ? 1 : kFollowerBadgeScale);
-    badge->Parent()->Get<engine::SortingGroup>()->sortingLayer = isLeader ? sortingLayer::leaderBars : sortingLayer::bars;
+    badge->Parent()->Get<engine::SortingGroup>()->sortingLayer =
+        isLeader ? sortingLayer::leaderBars : sortingLayer::bars;
     ExpBarSet();
     HpBarSet();
     lvStarSp->color = CanvaManager::Instance->lvColorDic.at(lv);

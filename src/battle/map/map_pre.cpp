@@ -36,7 +36,7 @@ constexpr int kPercent = 100;
 constexpr float kDisarmedHellAlpha = 0.3f;
 constexpr std::string_view kBlighted = "blighted";
 /// The tint of a decoration until its cell is reclaimed.
-constexpr auto kWithered = engine::Color::Hex(0x9a80d0, 0.8f);
+constexpr auto kWithered = engine::Color::Hex(0xc4a4f0);
 
 const engine::Tile* LoadTile(std::string_view key) {
     return VelkFrame::ResSystem::LoadAsset<engine::Tile>(key);
@@ -173,7 +173,8 @@ void MapPre::SetRecordGird(engine::Vec3i cell) {
     tilemapSide->SetTile(Vec2i(cell), tileSide);
     const engine::Rect square{Vec2(cell), Vec2(cell) + 1.f};
     for (const auto& decoration : mapLittleElementArea->Children()) {
-        if (square.Contains(decoration->Position())) decoration->Get<engine::SpriteRenderer>()->color = engine::colors::white;
+        if (square.Contains(decoration->Position()))
+            decoration->Get<engine::SpriteRenderer>()->color = engine::colors::white;
     }
 }
 

@@ -105,15 +105,16 @@ void AddEmbers(Node& area, Vec2i cell) {
     node.localPosition = {Vec2(cell) + 0.5f, 0};
     // Neighbours must not spark in step.
     const float unevenness = static_cast<float>(std::abs(cell.x * 7 + cell.y * 3) % 5) * 0.15f;
-    auto& embers = node.Add<engine::ParticleSystem>(engine::ParticleSettings{.sprite = engine::LoadSprite("effects/ember"),
-                                                                             .rate = 0.7f + unevenness,
-                                                                             .loop = true,
-                                                                             .area = Vec2(0.4f),
-                                                                             .lifetime = {0.9f, 1.6f},
-                                                                             .speed = {0.25f, 0.5f},
-                                                                             .direction = {70, 110},
-                                                                             .size = {0.14f, 0.24f},
-                                                                             .endScale = 0.5f});
+    auto& embers =
+        node.Add<engine::ParticleSystem>(engine::ParticleSettings{.sprite = engine::LoadSprite("effects/ember"),
+                                                                  .rate = 0.7f + unevenness,
+                                                                  .loop = true,
+                                                                  .area = Vec2(0.4f),
+                                                                  .lifetime = {0.9f, 1.6f},
+                                                                  .speed = {0.25f, 0.5f},
+                                                                  .direction = {70, 110},
+                                                                  .size = {0.14f, 0.24f},
+                                                                  .endScale = 0.5f});
     embers.sortingLayer = sortingLayer::rim;
     embers.Play();
 }

@@ -30,13 +30,12 @@ void FlyPropPre::OnPooled() {
 }
 
 void BuildFlyProp(Node& root) {
-    static const engine::AnimationSet clips{
-        {"Fly",
-         0.6f,
-         true,
-         {{"", Channel::Y, {{0, -0.04f}, {0.5f, 0.05f}, {1, -0.04f}}},
-          {"Wings", Channel::ScaleY, {{0, 1.15f}, {0.5f, 0.55f}, {1, 1.15f}}},
-          {"Wings", Channel::Y, {{0, 0.08f}, {0.5f, -0.06f}, {1, 0.08f}}}}}};
+    static const engine::AnimationSet clips{{"Fly",
+                                             0.6f,
+                                             true,
+                                             {{"", Channel::Y, {{0, -0.04f}, {0.5f, 0.05f}, {1, -0.04f}}},
+                                              {"Wings", Channel::ScaleY, {{0, 1.15f}, {0.5f, 0.55f}, {1, 1.15f}}},
+                                              {"Wings", Channel::Y, {{0, 0.08f}, {0.5f, -0.06f}, {1, 0.08f}}}}}};
 
     auto& prop = root.Add<FlyPropPre>();
     Node& shadow = root.AddChild("Shadow");

@@ -38,8 +38,8 @@ void GameManager::PoolInit() {
     Fill(10, {spawnKey::fallGold});
     Fill(20, {spawnKey::fallCopper});
     Fill(100, {spawnKey::fallSilver});
-    Fill(5, {spawnKey::fallSteal, spawnKey::fallBomb, spawnKey::fallReply, spawnKey::fallAttUp, spawnKey::fallFreeze, spawnKey::fallChest,
-             spawnKey::fallShield, spawnKey::fallMagnet});
+    Fill(5, {spawnKey::fallSteal, spawnKey::fallBomb, spawnKey::fallReply, spawnKey::fallAttUp, spawnKey::fallFreeze,
+             spawnKey::fallChest, spawnKey::fallShield, spawnKey::fallMagnet});
     Fill(10, {spawnKey::fallExpBook});
 
     Fill(100, {spawnKey::mapDecoration});

@@ -4,8 +4,8 @@
 
 #include "flow/game/game_manager.h"
 #include "screens/hud/hud_parts.h"
-#include "screens/overlays.h"
 #include "screens/kit/kit.h"
+#include "screens/overlays.h"
 
 using namespace engine;
 
@@ -59,8 +59,8 @@ void BattleHud::BuildCommon(float buffsTop) {
     Node& countdown = kit::Plate(node, At(anchor::top, {0, -58}, {300, 46}));
     hud::PopIn(countdown);
     kit::Caption(countdown, "Hud/GatherCoins", Fill(16, 6, 76, 8), kit::style::label);
-    winDelayTimeText =
-        kit::Value(countdown, "Seconds", At(anchor::right, {-14, 1}, {60, 34}), kit::style::number.Coloured(kit::palette::gold));
+    winDelayTimeText = kit::Value(countdown, "Seconds", At(anchor::right, {-14, 1}, {60, 34}),
+                                  kit::style::number.Coloured(kit::palette::gold));
     winDelayGo = countdown;
 }
 
