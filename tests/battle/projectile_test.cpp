@@ -75,8 +75,9 @@ TEST_F(Projectile, ASwingReachesAsFarAsItsHeroAndEachHasItsOwnWidth) {
     const Vec2 from{-2, 2};
     for (const auto& [kind, aslant, beside] : cases) {
         const float range = RescouresManager::GetConfig<TeammateConfig>()->dic.at(kind).at(1).attDistance;
-        const std::vector points{from + Vec2(range + 0.2f, 0), from + Vec2(range + 0.4f, 0), from + Vec2(1, 1.1f),
-                                 from + Vec2(-0.5f, 1.3f), from + Vec2(-1.6f, 0)};
+        const std::vector points{from + Vec2(range + 0.2f, 0), from + Vec2(range + 0.4f, 0),
+                                 from + Vec2(0.55f, 0.6f) * range, from + Vec2(-0.3f, 0.72f) * range,
+                                 from + Vec2(-range, 0)};
         EXPECT_THAT(DamageAt(points, [&] { Fire(kind, from, from + Vec2(1, 0)); }),
                     ElementsAre(2, 0, aslant, beside, 0))
             << kind;

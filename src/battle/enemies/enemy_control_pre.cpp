@@ -21,6 +21,9 @@ namespace {
 
 /// How long an action is announced, and so the least time between two.
 constexpr float kWarningSeconds = 1;
+constexpr float kWarningHeight = 1.3f;
+/// A unit overshoots each point a little. Making up for that is no reason to turn round.
+constexpr float kOvershoot = 0.25f;
 
 BattleSceneManager& Battle() {
     return *BattleSceneManager::Instance;
@@ -35,6 +38,7 @@ void EnemyControlPre::Init(const EnemyGZ& gz, Vec3 insPos, Vec3 faction, EnemyTe
     DataSet(gz, insPos);
     ActionCdSet();
     InsModel();
+    attTipsGo->localPosition.y = kWarningHeight * model->stature;
     SetTargetPos(insPos + faction);
     HpBarSet();
     actionCountdown = actionCd;
@@ -57,7 +61,7 @@ void EnemyControlPre::ActionCdSet() {
 void EnemyControlPre::SetTargetPos(Vec3 targetPos) {
     const Vec3 position = GetNode().Position();
     moveFaction = targetPos - position;
-    FactionSet(position.x, targetPos.x);
+    FactionSet(position.x + kOvershoot, targetPos.x);
     model->factionSign->PointUp(Normalized(moveFaction));
 }
 
@@ -129,7 +133,8 @@ void EnemyControlPre::Shoot() {
 void EnemyControlPre::LayTrap() {
     BattleSceneManager& battle = Battle();
     if (std::ssize(battle.trapList) >= battle.maxTrapCount) return;
-    battle.trapList.emplace_back(InstanceManager::InsTrapPreEnemy(thisGz.trapAtt, battle.trapArea, GetNode().Position()));
+    battle.trapList.emplace_back(
+        InstanceManager::InsTrapPreEnemy(thisGz.trapAtt, battle.trapArea, GetNode().Position()));
 }
 
 void EnemyControlPre::Reply(float replyHpCoe) {
@@ -140,7 +145,8 @@ void EnemyControlPre::Reply(float replyHpCoe) {
 }
 
 void EnemyControlPre::RayCheckHp() {
-    Triggers().OverlapCircle(GetNode().Position(), thisGz.shootDis, physicsLayer::Mask(physicsLayer::enemy), allNearEnemyCos);
+    Triggers().OverlapCircle(GetNode().Position(), thisGz.shootDis, physicsLayer::Mask(physicsLayer::enemy),
+                             allNearEnemyCos);
     for (const Collider* collider : allNearEnemyCos) {
         if (auto* ally = collider->GetNode().GetAbove<EnemyControlPre>(kDepth)) ally->Reply(1);
     }
@@ -199,7 +205,6 @@ void BuildEnemyControl(Node& root) {
     unit.hpBar = BuildHealthBar(root, 0.6f, -0.17f);
 
     Node& tips = root.AddChild("AttTips");
-    tips.localPosition.y = 1.3f;
     tips.Add<SpriteRenderer>("marks/action_warning");
     tips.Add<Animator>(throb, EffectState::play);
     tips.SetActive(false);

@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kFirePos = "FirePos";
 constexpr std::string_view kBodyTri = "BodyTri";
 constexpr std::string_view kFactionSign = "FactionSign";
+constexpr Vec2 kOnFoot{0.5f, 0.72f};
 
 }  // namespace
 
@@ -43,7 +44,6 @@ void EnemyModelPre::UnInit() {
 
 std::span<const EnemyLook> EnemyLooks() {
     using enum Figure::Strike;
-    constexpr Vec2 kOnFoot{0.5f, 0.72f};
     constexpr Vec2 kLong{0.8f, 0.72f};
     static constexpr std::array<EnemyLook, 12> looks{{
         {GameData::SwordWar, "doll/footman", Swing, kOnFoot},
@@ -57,13 +57,13 @@ std::span<const EnemyLook> EnemyLooks() {
         {GameData::DrummerSolider, "doll/drummer", Cast, kOnFoot},
         {GameData::Messenger, "doll/messenger", Swing, kOnFoot},
         {GameData::Traper, "doll/trapper", Swing, kOnFoot},
-        {GameData::Boss, "doll/boss", Swing, {1, 1.3f}},
+        {GameData::Boss, "doll/boss", Swing, {0.95f, 1.15f}},
     }};
     return looks;
 }
 
 void BuildEnemyModel(Node& root, const EnemyLook& look) {
-    root.Add<EnemyModelPre>();
+    root.Add<EnemyModelPre>().stature = look.bodySize.y / kOnFoot.y;
     Node& body = root.AddChild("Faction").AddChild("Body");
     const float chest = look.bodySize.y / 2;
 
@@ -75,11 +75,9 @@ void BuildEnemyModel(Node& root, const EnemyLook& look) {
     Figure::Build(body, look.dollKey, look.strike);
 
     Node& sign = body.AddChild(kFactionSign);
-    sign.localPosition.y = 0.25f;
-    Node& arrow = sign.AddChild("Arrow");
-    arrow.localPosition.y = 0.6f;
-    arrow.localScale = Vec3(0.8f);
-    arrow.Add<SpriteRenderer>("marks/direction");
+    // Beside its feet, where it covers neither face nor weapon.
+    sign.localPosition.x = -look.bodySize.x / 2 - 0.25f;
+    sign.AddChild("Arrow").Add<SpriteRenderer>("marks/direction");
 
     body.AddChild(kFirePos).localPosition.y = chest;
 }

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::Node> factionSign;
     engine::Ref<engine::SpriteRenderer> factionSignSpr;
     Figure::Sprites bodySpr;
+    /// Its height, where a footman's is 1.
+    float stature = 1;
 };
 
 /// What tells one kind's model from another.

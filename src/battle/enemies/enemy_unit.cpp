@@ -40,6 +40,7 @@ void EnemyUnit::Freeze() {
     if (isFreeze) return;
     isFreeze = true;
     freezeGo = InstanceManager::InsFreezeGo(&GetNode());
+    freezeGo->localScale = Vec3(model->stature);
     anim->SetSpeed(0);
 }
 

@@ -18,7 +18,9 @@ void InsEnemyTipPre::Init(Action overAction, Vec3 insPos, Action desAction) {
     onTaken = std::move(desAction);
     GetNode().SetPosition(insPos);
     tipSpr->color = colors::clear;
-    tw = TweenColor(*tipSpr, colors::red, GameData::insEnmeyTipTime).SetEase(Ease::Linear).OnComplete([this] { Complete(); });
+    tw = TweenColor(*tipSpr, colors::red, GameData::insEnmeyTipTime).SetEase(Ease::Linear).OnComplete([this] {
+        Complete();
+    });
 }
 
 void InsEnemyTipPre::Complete() {
@@ -50,15 +52,27 @@ void InsEnemyTipPre::CancelAllUnder(Node& parent) {
 
 void BuildInsEnemyTip(Node& root) {
     // The rim closes in on the spot, and throbs faster as the time runs out.
-    static const AnimationSet closeIn{
-        {EffectState::play,
-         GameData::insEnmeyTipTime,
-         false,
-         {{"", Channel::Scale, {{0, 1.4f}, {0.12f, 0.9f}, {0.35f, 0.97f}, {0.55f, 0.9f}, {0.68f, 1}, {0.78f, 0.9f}, {0.86f, 1.02f}, {0.93f, 0.9f}, {1, 1.05f}}},
-          {"Rim", Channel::Alpha, {{0, 0}, {0.12f, 0.7f}, {1, 1}}}}}};
+    static const AnimationSet closeIn{{EffectState::play,
+                                       GameData::insEnmeyTipTime,
+                                       false,
+                                       {{"",
+                                         Channel::Scale,
+                                         {{0, 1.4f},
+                                          {0.12f, 0.9f},
+                                          {0.35f, 0.97f},
+                                          {0.55f, 0.9f},
+                                          {0.68f, 1},
+                                          {0.78f, 0.9f},
+                                          {0.86f, 1.02f},
+                                          {0.93f, 0.9f},
+                                          {1, 1.05f}}},
+                                        {"", Channel::Alpha, {{0, 0}, {0.08f, 1}}}}}};
     root.Add<SortingGroup>(sortingLayer::groundMarks);
     Node& mark = root.AddChild("Mark");
-    root.Add<InsEnemyTipPre>().tipSpr = mark.AddChild("Fill").Add<SpriteRenderer>("marks/spawn_warning");
+    constexpr std::string_view kSign = "marks/spawn_warning";
+    // Shows from the start, where the white rim alone would be lost on a pale ground.
+    mark.AddChild("Base").Add<SpriteRenderer>(kSign).color = Color::Hex(0xb3262d, 0.55f);
+    root.Add<InsEnemyTipPre>().tipSpr = mark.AddChild("Fill").Add<SpriteRenderer>(kSign);
     mark.AddChild("Rim").Add<SpriteRenderer>("marks/spawn_warning_rim");
     mark.Add<Animator>(closeIn, EffectState::play);
 }

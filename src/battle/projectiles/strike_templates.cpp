@@ -34,30 +34,54 @@ Track Rush(Channel channel, float a, float b) {
 }
 
 const AnimationSet& MotionOf(Form form) {
-    static const AnimationSet slash = Once(0.22f, {Rush(Channel::Rotation, 30, -14), Rush(Channel::Scale, 0.55f, 1), FadeOut(0.55f)});
-    static const AnimationSet sweep = Once(0.32f, {{"", Channel::Rotation, {{0, 55}, {0.7f, -40}, {1, -50}}, false}, Rush(Channel::Scale, 0.65f, 1), FadeOut(0.55f, 0.9f)});
-    static const AnimationSet thrust = Once(0.24f, {Rush(Channel::ScaleY, 0.25f, 1), Rush(Channel::ScaleX, 1.1f, 0.8f), FadeOut(0.6f)});
-    static const AnimationSet chop = Once(0.3f, {{"", Channel::ScaleY, {{0, 0.3f}, {0.25f, 1.04f}, {0.45f, 0.96f}, {1, 1}}}, Rush(Channel::ScaleX, 0.5f, 1), FadeOut(0.55f)});
-    static const AnimationSet blast = Once(0.36f, {Rush(Channel::Scale, 0.45f, 1), Rush(Channel::Rotation, -25, 0), FadeOut(0.3f, 0.85f)});
+    static const AnimationSet slash =
+        Once(0.22f, {Rush(Channel::Rotation, 60, -40), Rush(Channel::Scale, 0.8f, 1), FadeOut(0.55f)});
+    static const AnimationSet sweep = Once(0.32f, {{"", Channel::Rotation, {{0, 55}, {0.7f, -40}, {1, -50}}, false},
+                                                   Rush(Channel::Scale, 0.85f, 1),
+                                                   FadeOut(0.55f, 0.9f)});
+    static const AnimationSet thrust =
+        Once(0.24f, {Rush(Channel::ScaleY, 0.25f, 1), Rush(Channel::ScaleX, 1.1f, 0.8f), FadeOut(0.6f)});
+    static const AnimationSet chop =
+        Once(0.3f, {{"", Channel::ScaleY, {{0, 0.3f}, {0.25f, 1.04f}, {0.45f, 0.96f}, {1, 1}}},
+                    Rush(Channel::ScaleX, 0.45f, 0.75f),
+                    FadeOut(0.55f)});
+    static const AnimationSet blast =
+        Once(0.3f, {Rush(Channel::Scale, 0.6f, 1), Rush(Channel::Rotation, -25, 0), FadeOut(0.4f)});
     switch (form) {
-        case Form::Slash: return slash;
-        case Form::Sweep: return sweep;
-        case Form::Thrust: return thrust;
-        case Form::Chop: return chop;
-        default: return blast;
+        case Form::Slash:
+            return slash;
+        case Form::Sweep:
+            return sweep;
+        case Form::Thrust:
+            return thrust;
+        case Form::Chop:
+            return chop;
+        default:
+            return blast;
     }
 }
 
-/// Covers what the picture passes over in its motion. A swing's wielder is at the origin, and strikes up.
-void AddCollider(Node& co, const StrikeLook& look) {
-    const auto ahead = [&co](float width) { co.Add<BoxCollider>(Vec2(width, kReach), Vec2(0, kReach / 2)); };
-    const auto disc = [&co](float radius) { co.Add<CircleCollider>(radius, Vec2(0, kReach - radius)); };
+/// Gives `co` the collider that covers what `picture` passes over in its motion. A swing strikes up from the origin.
+void AddCollider(Node& co, const StrikeLook& look, SpriteRenderer& picture) {
+    Node& shown = picture.GetNode();
     switch (look.form) {
-        case Form::Slash: return disc(0.88f);
-        case Form::Sweep: return disc(1.2f);
-        case Form::Thrust: return ahead(0.5f);
-        case Form::Chop: return ahead(1.7f);
-        default: co.Add<CircleCollider>(look.radius);
+        case Form::Slash:
+        case Form::Sweep:
+            // The arc runs along the rim of a disc that ends at the swing's reach.
+            shown.localPosition.y = kReach - look.radius;
+            shown.localScale = Vec3(look.radius / kReach);
+            co.Add<CircleCollider>(look.radius, shown.localPosition);
+            break;
+        case Form::Thrust:
+        case Form::Chop:
+            co.Add<BoxCollider>(Vec2(2 * look.radius, kReach), Vec2(0, kReach / 2));
+            break;
+        case Form::Blast:
+            if (picture.sprite) shown.localScale = Vec3(2 * look.radius * kPixelsPerUnit / picture.sprite->Size().x);
+            [[fallthrough]];
+        case Form::Missile:
+            co.Add<CircleCollider>(look.radius);
+            break;
     }
 }
 
@@ -91,24 +115,24 @@ std::span<const StrikeLook> StrikeLooks() {
     using enum Side;
     static constexpr std::array<StrikeLook, 21> looks{{
         {"ArrowEffectPre_Player", Hero, Missile, "shots/hero_arrow", 0.16f},
-        {"AxeEffectPre_Player", Hero, Chop, "shots/hero_axe"},
+        {"AxeEffectPre_Player", Hero, Chop, "shots/hero_axe", 0.85f},
         {"BlotEffectPre_Player", Hero, Missile, "shots/hero_bolt", 0.16f},
         {"FireBallEffectPre_Player", Hero, Missile, "shots/hero_fireball", 0.22f},
-        {"KnifeEffectPre_Player", Hero, Sweep, "shots/hero_broadsword"},
+        {"KnifeEffectPre_Player", Hero, Sweep, "shots/hero_broadsword", 1.25f},
         {"RuneEffectPre_Player", Hero, Missile, "shots/hero_rune", 0.22f},
-        {"SpearEffectPre_Player", Hero, Thrust, "shots/hero_spear"},
-        {"SwordEffectPre_Player", Hero, Slash, "shots/hero_sword"},
-        {"Boom_FireBallEffectPre_Player", Hero, Blast, "shots/hero_fireball_blast", 1},
-        {"Boom_RuneEffectPre_Player", Hero, Blast, "shots/hero_rune_blast", 1.25f},
+        {"SpearEffectPre_Player", Hero, Thrust, "shots/hero_spear", 0.27f},
+        {"SwordEffectPre_Player", Hero, Slash, "shots/hero_sword", 0.95f},
+        {"Boom_FireBallEffectPre_Player", Hero, Blast, "shots/hero_fireball_blast", 1, Color::Hex(0xffc878)},
+        {"Boom_RuneEffectPre_Player", Hero, Blast, "shots/hero_rune_blast", 1.25f, Color::Hex(0x8ce6ff)},
         {spawnKey::propBoom, Pickup, Blast, "shots/bomb_blast", 3},
         {"ArrowEffectPre_Enemy", Enemy, Missile, "shots/enemy_arrow", 0.11f},
-        {"AxeEffectPre_Enemy", Enemy, Chop, "shots/enemy_axe"},
+        {"AxeEffectPre_Enemy", Enemy, Chop, "shots/enemy_axe", 0.65f},
         {"BlotEffectPre_Enemy", Enemy, Missile, "shots/enemy_bolt", 0.13f},
         {"FireBallEffectPre_Enemy", Enemy, Missile, "shots/enemy_fireball", 0.18f},
-        {"KnifeEffectPre_Enemy", Enemy, Sweep, "shots/enemy_broadsword"},
+        {"KnifeEffectPre_Enemy", Enemy, Sweep, "shots/enemy_broadsword", 1.25f},
         {"RuneEffectPre_Enemy", Enemy, Missile, "shots/enemy_rune", 0.18f},
-        {"SpearEffectPre_Enemy", Enemy, Thrust, "shots/enemy_spear"},
-        {"SwordEffectPre_Enemy", Enemy, Slash, "shots/enemy_sword"},
+        {"SpearEffectPre_Enemy", Enemy, Thrust, "shots/enemy_spear", 0.27f},
+        {"SwordEffectPre_Enemy", Enemy, Slash, "shots/enemy_sword", 0.95f},
         {"Boom_FireBallEffectPre_Enemy", Enemy, Blast, "shots/enemy_fireball_blast", 0.8f},
         {"Boom_RuneEffectPre_Enemy", Enemy, Blast, "shots/enemy_rune_blast", 0.9f},
     }};
@@ -120,17 +144,16 @@ void BuildStrike(Node& root, const StrikeLook& look) {
     const bool isMissile = look.form == Form::Missile;
     Node& shown = body.AddChild(isMissile ? "Sprite" : StrikePre::kAnimName);
     auto& picture = shown.Add<SpriteRenderer>(look.spriteKey, sortingLayer::shots);
-    if (look.form == Form::Blast) {
-        // The picture's edge is the trigger's.
-        if (picture.sprite) shown.localScale = Vec3(2 * look.radius * kPixelsPerUnit / picture.sprite->Size().x);
-    } else if (!isMissile && look.side == Side::Enemy) {
+    picture.color = look.tint;
+    // The band's own blasts lie on the ground, so that they never hide a figure.
+    if (look.form == Form::Blast && look.side != Side::Enemy) picture.sortingLayer = sortingLayer::groundMarks;
+    if (!isMissile && look.form != Form::Blast && look.side == Side::Enemy)
         body.localScale = Vec3(kEnemyReach / kReach);
-    }
     if (!isMissile) {
         shown.Add<Animator>(MotionOf(look.form));
         shown.Add<BulletBoomAnimOver>();
     }
 
     const int layer = look.side == Side::Enemy ? physicsLayer::enemyShot : physicsLayer::heroShot;
-    AddCollider(AddTriggerNode(body, StrikePre::kTriggerName, AddComponent(root, look, picture), layer), look);
+    AddCollider(AddTriggerNode(body, StrikePre::kTriggerName, AddComponent(root, look, picture), layer), look, picture);
 }

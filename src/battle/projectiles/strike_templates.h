@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/color.h"
 #include "engine/core/node.h"
 
 /// What tells one projectile's or blast's template from another.
@@ -22,8 +23,9 @@ struct StrikeLook {
     Side side;
     Form form;
     std::string_view spriteKey;
-    /// Of a missile's head or of a blast.
-    float radius = 0;
+    /// Half the width of what it hits.
+    float radius;
+    engine::Color tint;
 };
 
 std::span<const StrikeLook> StrikeLooks();
