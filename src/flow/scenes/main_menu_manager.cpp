@@ -13,6 +13,7 @@
 #include "engine/core/console.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/animator.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/time/clock.h"
 #include "flow/game/game_manager.h"
 #include "flow/scenes/shopping_manager.h"
@@ -56,6 +57,15 @@ const auto& KillTitles() {
 
 const auto& HeroesByKind() {
     return RescouresManager::GetConfig<TeammateConfig>()->dic;
+}
+
+/// The battle's ring has no place on a shelf, and a halo would blot out a locked hero's outline. The model gets both
+/// back with its colours, when it returns to its pool.
+void HideTrappings(const TeammateModelPre& model, bool isLocked) {
+    for (const auto& sprite : model.bodySprArray) {
+        const std::string& part = sprite->GetNode().name;
+        if (part == "shadow" || (isLocked && part == "halo")) sprite->color = colors::clear;
+    }
 }
 
 }  // namespace
@@ -129,6 +139,7 @@ void MainMenuManager::SetModel() {
                 model.SetWhite();
                 ++openCount;
             }
+            HideTrappings(model, openLv < lv);
             ++allCount;
         }
         wall->ShowOpen(kind, openLv);
@@ -179,7 +190,8 @@ void MainMenuManager::SubHardLv() {
 }
 
 void MainMenuManager::AddHardLv() {
-    if (chooseHardLv >= GameManager::Instance->allGameGz.hardMaxLvOpen) return ShowBottomTip(GameData::nextHardLvNotOpen);
+    if (chooseHardLv >= GameManager::Instance->allGameGz.hardMaxLvOpen)
+        return ShowBottomTip(GameData::nextHardLvNotOpen);
     ++chooseHardLv;
     panel->HardLvChooseSet();
 }

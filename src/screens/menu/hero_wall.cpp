@@ -14,10 +14,15 @@ namespace {
 constexpr int kLevels = std::size(kit::palette::ranks);
 constexpr std::size_t kKindsPerCabinet = GameData::weaponKinds.size() / 2;
 /// The width and height of an alcove, and the height of the lowest shelf.
-constexpr float kPitch = 82;
-constexpr float kFloor = 52;
-constexpr Vec2 kCabinetSize{kKindsPerCabinet * kPitch + 32, kFloor + kLevels* kPitch + 12};
-constexpr Color kLockedTint = Color::Hex(0x8a7a9c);
+constexpr float kPitch = 81;
+constexpr float kFloor = 50;
+constexpr Vec2 kCabinetSize{kKindsPerCabinet * kPitch + 32, kFloor + kLevels* kPitch + 10};
+constexpr Color kLockedTint = Color::Hex(0xb49cbc);
+constexpr Color kLockedLight = Color::Hex(0x7d7096);
+
+Color Paled(Color colour) {
+    return {0.42f + colour.r / 2, 0.4f + colour.g / 2, 0.42f + colour.b / 2, 1};
+}
 
 const AnimationSet& LanternClips() {
     static const AnimationSet clips{{"Sway", 3.4f, true, {{"", Channel::Rotation, {{0, -5}, {0.5f, 5}, {1, -5}}}}}};
@@ -61,10 +66,11 @@ void HeroWall::AddColumn(Node& cabinet, std::string_view kind, float x) {
     KindColumn& column = columns[std::string(kind)];
     for (int i = 0; i < kLevels; ++i) {
         Image& back = kit::Picture(node, "menu/niche", At(anchor::bottom, {0, ShelfHeight(i) - 2}, {kPitch - 3, 78}));
-        column.alcoves.push_back({back, nullptr});
+        Image& light = kit::Picture(back.GetNode(), "ui/disc", Centred({0, -2}, Vec2(62)));
+        column.alcoves.push_back({back, light, nullptr});
     }
     Node& models = node.AddChild("Models");
-    models.localPosition = {0, kFloor + 6, 0};
+    models.localPosition = {0, kFloor + 3, 0};
     models.localScale = {kPitch, kPitch, 1};
     column.models = models;
     for (int i = 0; Alcove & alcove : column.alcoves) {
@@ -80,6 +86,7 @@ void HeroWall::ShowOpen(std::string_view kind, int openLv) {
     KindColumn& column = columns.at(kind);
     for (int i = 0; Alcove & alcove : column.alcoves) {
         alcove.back->color = i < openLv ? kit::palette::ranks[i] : kLockedTint;
+        alcove.light->color = i < openLv ? Paled(kit::palette::ranks[i]) : kLockedLight;
         alcove.lock->SetActive(i >= openLv);
         ++i;
     }

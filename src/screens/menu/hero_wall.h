@@ -10,7 +10,7 @@
 class HeroWall : public engine::Component {
 public:
     /// A figure has to shrink by this much for its hat to stay below the next shelf.
-    static constexpr float kFigureScale = 0.7f;
+    static constexpr float kFigureScale = 0.68f;
 
     static HeroWall& AddTo(engine::Node& screen);
 
@@ -22,6 +22,7 @@ public:
 private:
     struct Alcove {
         engine::Ref<engine::Image> back;
+        engine::Ref<engine::Image> light;
         engine::Ref<engine::Node> lock;
     };
     struct KindColumn {

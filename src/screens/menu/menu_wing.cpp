@@ -11,7 +11,7 @@ namespace {
 /// The share of the screen's width between its middle and a wing.
 constexpr float kInnerEdge = 0.19f;
 constexpr float kOuterMargin = 10;
-constexpr float kGreatestWidth = 384;
+constexpr float kGreatestWidth = 378;
 
 }  // namespace
 

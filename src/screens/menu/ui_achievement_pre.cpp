@@ -25,19 +25,19 @@ const std::string& RankText(std::string_view key) {
 }  // namespace
 
 UI_AchievementPre& UI_AchievementPre::AddTo(Node& parent, const AchievementOpenConfigGZ& row, Vec2 size) {
-    Node& node = Card(parent, Centred({0, 0}, size));
+    Node& node = Slot(parent, Centred({0, 0}, size));
     node.name = row.thisName;
 
-    Node& heading = AddRect(node, "Heading", Line(21, 28));
-    Value(heading, "Name", Fill(0, 0, 66, 0), style::label.Coloured(palette::glow).Left());
+    Node& heading = AddRect(node, "Heading", Line(17, 26));
+    Value(heading, "Name", Fill(0, 0, 66, 0), style::label.Sized(21).Coloured(palette::glow).Left());
     Value(heading, "State", At(anchor::right, {0, 0}, {66, 26}), style::label.Sized(18).Right());
-    Node& need = AddRect(node, "Need", Line(-3, 24));
+    Node& need = AddRect(node, "Need", Line(-5, 22));
     Value(need, "Requirement", Fill(0, 0, 112, 0), style::label.Sized(18).Left());
     Value(need, "Progress", At(anchor::right, {0, 0}, {112, 24}), style::number.Sized(18).Right());
-    Node& bar = AddRect(node, "Bar", Line(-23, 14));
-    Picture(bar, "ui/bar_back");
+    Node& bar = AddRect(node, "Bar", Line(-23, 12));
+    Picture(bar, "ui/bar_fill", Fill(2), palette::stone.WithAlpha(0.45f));
     Picture(bar, "ui/bar_fill", Fill(2), palette::jade);
-    Icon(node, row.iconName, At(anchor::left, {11, 1}, Vec2(56)));
+    Icon(node, row.iconName, At(anchor::left, {9, 0}, Vec2(56)));
     return node.Add<UI_AchievementPre>();
 }
 

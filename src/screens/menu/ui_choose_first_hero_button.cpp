@@ -6,10 +6,9 @@
 #include "data/config/weapon_star_config.h"
 #include "data/gamedata/game_data.h"
 #include "data/resources/rescoures_manager.h"
-#include "engine/text/localisation.h"
 #include "flow/scenes/main_menu_manager.h"
-#include "framework/ui/ui_system.h"
 #include "screens/kit/kit.h"
+#include "screens/tips.h"
 
 using namespace engine;
 using namespace kit;
@@ -43,10 +42,10 @@ void AddOpenLook(UI_ChooseFirstHeroButton& card, const std::string& figure) {
     card.hasGo = look;
     Node& band = Picture(look, "ui/tag", Fill(10, 14, 10, kCardSize.y - 62), palette::lacquer).GetNode();
     card.icon = Icon(AddRect(band, "Badge", At(anchor::left, {4, 0}, Vec2(56))), "", Centred({0, 0}, Vec2(52)));
-    card.weaponKindText = Caption(band, "", Fill(62, 2, 50, 2), style::title.Sized(27).Left());
+    card.weaponKindText = Caption(band, "", Fill(62, 2, 50, 2), style::title.Sized(25).Left());
     card.openProText = Value(band, "Reached", At(anchor::right, {-8, 0}, {42, 32}), style::label);
-    Picture(look, "ui/disc", At(anchor::bottomLeft, {12, 44}, Vec2(102)), palette::gold.WithAlpha(0.45f));
-    Icon(look, figure, At(anchor::bottomLeft, {-8, 22}, {140, 150}));
+    Picture(look, "ui/disc", At(anchor::bottomLeft, {12, 48}, Vec2(96)), palette::gold.WithAlpha(0.45f));
+    Icon(look, figure, At(anchor::bottomLeft, {-8, 26}, {128, 140}));
     card.hpStarsTran = AddStarRow(look, 0, "FirstHero/Health");
     card.attStarsTran = AddStarRow(look, 1, "FirstHero/Attack");
     card.cdStarsTran = AddStarRow(look, 2, "FirstHero/Speed");
@@ -59,9 +58,9 @@ void AddLockedLook(UI_ChooseFirstHeroButton& card, const std::string& figure, st
     card.noGo = look;
     Node& band = Picture(look, "ui/tag", Fill(10, 14, 10, kCardSize.y - 62), palette::ink.WithAlpha(0.6f)).GetNode();
     Icon(band, "ui/icons/lock", At(anchor::left, {14, 0}, Vec2(34)));
-    Caption(band, WeaponTerm(kind), Fill(62, 2, 10, 2), style::title.Sized(27).Coloured(palette::paper).Left());
-    Picture(look, "ui/disc", At(anchor::bottomLeft, {12, 44}, Vec2(102)), palette::stone.WithAlpha(0.6f));
-    Icon(look, figure, At(anchor::bottomLeft, {-8, 22}, {140, 150})).color = colors::black.WithAlpha(0.85f);
+    Caption(band, WeaponTerm(kind), Fill(62, 2, 10, 2), style::title.Sized(25).Coloured(palette::paper).Left());
+    Picture(look, "ui/disc", At(anchor::bottomLeft, {12, 48}, Vec2(96)), palette::stone.WithAlpha(0.6f));
+    Icon(look, figure, At(anchor::bottomLeft, {-8, 26}, {128, 140})).color = colors::black.WithAlpha(0.85f);
     Caption(look, "FirstHero/Locked", Fill(132, 70, 16, 24), style::prose.Sized(20));
 }
 
@@ -105,6 +104,6 @@ void UI_ChooseFirstHeroButton::ButtonEvent() {
     if (isOpen) {
         MainMenuManager::Instance->ChooseNewHero(kind);
     } else {
-        VelkFrame::UISystem::AddTipsBottom(Translate(GameData::noOpen), GameData::tipDisSecound);
+        ShowBottomTip(GameData::noOpen);
     }
 }

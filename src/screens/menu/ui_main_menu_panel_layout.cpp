@@ -26,7 +26,7 @@ Button& WingButton(Node& wing, int place, std::string_view icon, std::string_vie
 /// A round button in the sky beside a wing, with its name beneath it.
 Button& SkyButton(Node& wing, float side, float height, std::string_view icon, std::string_view term) {
     const Vec2 inner = side < 0 ? anchor::bottomRight : anchor::bottomLeft;
-    Button& button = Bare(wing, term, {inner, inner, anchor::centre, {-side * 44, height}, Vec2(56)});
+    Button& button = Bare(wing, term, {inner, inner, anchor::centre, {-side * 48, height}, Vec2(56)});
     DressAsRound(button, icon, Tone::Ebony);
     Caption(*button.face, term, At(anchor::bottom, {0, -20}, {88, 24}), style::label.Sized(18));
     return button;
@@ -55,9 +55,9 @@ void AddWings(Node& node, UI_MainMenuPanel& panel) {
 void AddRecords(Node& node, UI_MainMenuPanel& panel) {
     Node& kills = Plate(node, At(anchor::bottom, {0, 198}, {kMiddleWidth, 54}), Surface::Paper);
     Icon(kills, "ui/icons/skull", At(anchor::left, {11, 1}, Vec2(34)));
-    Caption(kills, "MainMenu/BestKills", At(anchor::left, {47, 1}, {78, 30}), style::paperLabel.Sized(19).Left());
+    Caption(kills, "MainMenu/BestKills", At(anchor::left, {49, 1}, {76, 30}), style::paperLabel.Sized(19).Left());
     panel.killCountText = Value(kills, "BestKills", At(anchor::left, {125, 1}, {72, 38}), style::paperNumber);
-    Node& tag = Picture(kills, "ui/tag", At(anchor::right, {-12, 1}, {148, 32}), palette::lacquer).GetNode();
+    Node& tag = Picture(kills, "ui/tag", At(anchor::right, {-12, 1}, {144, 32}), palette::lacquer).GetNode();
     panel.titleText = Caption(tag, "", Fill(5, 0, 5, 0), style::paperLabel.Sized(20).Coloured(palette::glow));
 
     Node& heroes = Plate(node, At(anchor::bottom, {0, 154}, {kMiddleWidth, 44}));
@@ -70,7 +70,7 @@ void AddRecords(Node& node, UI_MainMenuPanel& panel) {
 void AddStart(Node& node, UI_MainMenuPanel& panel) {
     const Placement placement = At(anchor::bottom, {0, 66}, {284, 86});
     Clouds(AddRect(node, "StartClouds", placement), 0.85f);
-    Button& start = TextButton(node, "MainMenu/StartGame", placement, Tone::Red, style::title.Sized(42));
+    Button& start = TextButton(node, "MainMenu/StartGame", placement, Tone::Red, style::button.Sized(46));
     Picture(*start.face, "ui/frets", Fill(14, 14, 14, 20));
     panel.newGameButton = start;
     panel.newGameText = CaptionOf(start);
@@ -88,7 +88,8 @@ void AddDifficulty(Node& node, UI_MainMenuPanel& panel) {
     Node& plate = Plate(group, Centred({0, 0}, {204, 48}));
     Icon(plate, "ui/icons/flame", At(anchor::left, {16, 1}, Vec2(28)));
     Caption(plate, "MainMenu/Difficulty", Fill(46, 4, 56, 6));
-    panel.hardChooseText = Value(plate, "Level", At(anchor::right, {-14, 1}, {44, 40}), style::number.Sized(30));
+    Node& tag = Picture(plate, "ui/tag", At(anchor::right, {-13, 1}, {42, 30}), palette::paper).GetNode();
+    panel.hardChooseText = Value(tag, "Level", Fill(0, -3, 0, -3), style::number.Sized(24));
     panel.hardSubButton = IconButton(group, "ui/icons/arrow_left", At(anchor::left, {6, 0}, Vec2(52)), Tone::Ebony);
     panel.hardAddButton = IconButton(group, "ui/icons/arrow_right", At(anchor::right, {-6, 0}, Vec2(52)), Tone::Ebony);
 }
