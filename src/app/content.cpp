@@ -20,13 +20,14 @@
 #include "data/gamedata/names.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/sprite.h"
-#include "screens/prep/ui_battle_ready_panel.h"
-#include "screens/shop/ui_shop_panel.h"
-#include "flow/scenes/battle_ready_manager.h"
 #include "flow/game/game_manager.h"
+#include "flow/player/audio_play_manager.h"
 #include "flow/player/visable_group.h"
+#include "flow/scenes/battle_ready_manager.h"
+#include "flow/scenes/end_manager.h"
 #include "flow/scenes/logo_manager.h"
 #include "flow/scenes/main_menu_manager.h"
+#include "flow/scenes/teach_manager.h"
 #include "framework/audio/audio_module.h"
 #include "screens/dialogs/ui_game_over_panel.h"
 #include "screens/dialogs/ui_give_up_extra_teammate_panel.h"
@@ -46,7 +47,10 @@
 #include "screens/menu/ui_scene_teammate_zheng_li_panel.h"
 #include "screens/options/ui_option_panel.h"
 #include "screens/overlays.h"
+#include "screens/player/ui_song_list_pre.h"
+#include "screens/prep/ui_battle_ready_panel.h"
 #include "screens/scenepanels/ui_load_scene_async_bar_panel.h"
+#include "screens/shop/ui_shop_panel.h"
 #include "screens/tutorial/ui_story_introduce_plan.h"
 #include "screens/tutorial/ui_teaching01_panel.h"
 #include "screens/tutorial/ui_teaching02_panel.h"
@@ -128,6 +132,7 @@ void RegisterScreens(VelkFrame::VelkFrameSetting& setting) {
 
     // Music player
     Store().RegisterTemplate(VisableGroup::kTemplateKey, VisableGroup::Build);
+    RegisterTemplates<UI_SongListPre>();
 }
 
 void RegisterScenes(const GameSettings& settings) {
@@ -137,6 +142,9 @@ void RegisterScenes(const GameSettings& settings) {
         LogoManager::BuildScene(scene);
     });
     scenes.Register(GameData::sceneName_MainMenu, MainMenuManager::BuildScene);
+    scenes.Register(GameData::sceneName_End, EndManager::BuildScene);
+    scenes.Register(GameData::sceneName_AudioPlay, AudioPlayManager::BuildScene);
+    scenes.Register(TeachManager::kSceneName, TeachManager::BuildScene);
     scenes.Register(GameData::sceneName_Battle, BattleSceneManager::BuildScene);
     scenes.Register(GameData::sceneName_BattleVampire, VampireBattleManager::BuildScene);
     scenes.Register(GameData::sceneName_BattleReady, BattleReadyManager::BuildScene);

@@ -8,6 +8,8 @@
 class VisableGroup : public engine::Component {
 public:
     static constexpr std::string_view kTemplateKey = "UI_AudioPointPrefab";
+    /// However loud the music, its points stay within this distance of its middle.
+    static constexpr float kReach = 0.85f;
     static void Build(engine::Node& node);
 
     void OnCreate() override;

@@ -3,12 +3,14 @@
 #include "flow/scenes/logo_manager.h"
 #include "flow/sound/audio_manager.h"
 #include "screens/kit/kit.h"
+#include "screens/scenepanels/title_card.h"
 
 using namespace engine;
 
 UI_LogoPanel& UI_LogoPanel::Build(Node& node) {
     node.Add<Canvas>();
     auto& panel = node.Add<UI_LogoPanel>();
+    BuildTitleCard(node);
     Node& cover = AddRect(node, "Cover");
     cover.Add<Image>().color = kit::palette::ink;
     panel.cg = cover.Add<CanvasGroup>();
