@@ -1,33 +1,9 @@
-#include <cstdlib>
-
+#include "crowd/allocation_count.h"
 #include "framework/dispatch/velk_frame_extension.h"
 #include "framework/event/event_system.h"
 #include "framework/framework_fixture.h"
 #include "framework/listener/velk_event_listener_extend.h"
 #include "framework/res/res_system.h"
-
-namespace {
-thread_local int allocationCount = 0;
-}
-
-// The address sanitizer owns the allocator, and calls a hook; elsewhere this program brings its own `operator new`.
-#ifdef __SANITIZE_ADDRESS__
-extern "C" void __sanitizer_malloc_hook(const volatile void* /*memory*/, std::size_t /*size*/) {
-    ++allocationCount;
-}
-#else
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
-}
-#endif
 
 namespace VelkFrame {
 namespace {
@@ -37,10 +13,10 @@ constexpr std::string_view kKey = "a key that is too long to be stored in place"
 
 class AllocationTest : public FrameworkTest {
 protected:
-    static int AllocationsOf(const auto& work) {
-        const int before = allocationCount;
+    static std::int64_t AllocationsOf(const auto& work) {
+        const std::int64_t before = AllocationCount();
         work();
-        return allocationCount - before;
+        return AllocationCount() - before;
     }
     static void ExpectNoneAfterWarmUp(const auto& work) {
         EXPECT_GT(AllocationsOf(work), 0) << "the count sees the warm-up";

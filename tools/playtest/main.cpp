@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "campaign/campaign.h"
+#include "crowd/crowd.h"
 #include "driver/game_driver.h"
 
 namespace {
@@ -23,6 +24,13 @@ void AddCampaign(CLI::App& app, Command& chosen) {
     command.add_flag("--idle", options->idle, "Never touch the joystick, and stop after one battle");
     command.add_flag("--no-shop", options->noShop, "Buy nothing in the shop");
     command.callback([&chosen, options] { chosen = [options](GameDriver& game) { PlayCampaign(game, *options); }; });
+}
+
+void AddCrowd(CLI::App& app, Command& chosen) {
+    const auto enemies = std::make_shared<int>(500);
+    auto& command = *app.add_subcommand("crowd", "Times a survival battle against a crowd");
+    command.add_option("--enemies", *enemies, "How many are on the map at all times")->check(CLI::NonNegativeNumber);
+    command.callback([&chosen, enemies] { chosen = [enemies](GameDriver& game) { TimeCrowd(game, *enemies); }; });
 }
 
 /// Whether the command ran to its end and the game had nothing to complain of.
@@ -47,6 +55,7 @@ int Run(int argc, char** argv) {
     app.add_option("--data", dataFolder, "The folder of the saves; without it, a temporary one");
     Command chosen;
     AddCampaign(app, chosen);
+    AddCrowd(app, chosen);
     CLI11_PARSE(app, argc, argv);
     return Play(chosen, dataFolder) ? 0 : 1;
 }
