@@ -39,7 +39,7 @@ private:
 void BuildTip(Node& node) {
     Place(node, Centred({0, 0}, {920, 44}));
     auto& tip = node.Add<UITipsItem>();
-    tip.bg = kit::Picture(node, "ui/tip_strip", Centred({0, 0}, {0, 44}));
+    tip.bg = kit::Picture(node, "ui/tip", Centred({0, 0}, {0, 44}));
     tip.infoText = kit::Value(node, "Text", Fill(28, 4, 28, 4), kit::style::label.Sized(24));
     tip.bg->GetNode().Add<HugText>(*tip.infoText, 56.0f);
 }
