@@ -14,9 +14,9 @@ namespace palette = kit::palette;
 
 namespace {
 
-constexpr float kCrownRadius = 1.06f + VisableGroup::kReach;
-constexpr float kLongestBar = 0.58f;
-constexpr float kBarWidth = 0.075f;
+constexpr float kCrownRadius = 1 + VisableGroup::kReach;
+constexpr float kLongestBar = 0.6f;
+constexpr float kBarWidth = 0.1f;
 /// Levels that a bar sinks in a second.
 constexpr float kSinking = 2.2f;
 
@@ -71,13 +71,11 @@ void SpectrumHalo::Draw(Painter& painter) const {
 void SpectrumHalo::DrawCrown(Painter& painter) const {
     for (std::size_t band = 0; band < kBands; ++band) {
         const float pitch = (static_cast<float>(band) + 0.5f) / kBands;
-        const float tip = kCrownRadius + kLongestBar * levels[band];
-        const Color colour = BandColour(pitch);
+        const Vec2 size(kBarWidth + kLongestBar * levels[band], kBarWidth);
+        const Patch patch = Patch::Of(*bar, {kCrownRadius, 0}, size / bar->Size());
         for (const float side : {-180.f, 180.f}) {
             const Vec2 outwards = Rotated({0, -1}, side * pitch);
-            painter.Draw(painter.Solid({{kCrownRadius, -kBarWidth / 2}, {tip, kBarWidth / 2}}),
-                         {outwards, {-outwards.y, outwards.x}}, colour);
-            for (const float end : {kCrownRadius, tip}) DrawSpot(painter, *disc, outwards * end, kBarWidth, colour);
+            painter.Draw(patch, {outwards, {-outwards.y, outwards.x}}, BandColour(pitch));
         }
     }
 }

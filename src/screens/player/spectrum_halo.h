@@ -25,6 +25,7 @@ private:
     engine::Ref<ProgramCreateShape> shape;
     const engine::Sprite* glow = engine::LoadSprite("ui/glow");
     const engine::Sprite* disc = engine::LoadSprite("ui/disc");
+    const engine::Sprite* bar = engine::LoadSprite("ui/spectrum_bar");
     /// From 0 to 1. They jump up and sink back.
     std::array<float, kBands> levels{};
 };

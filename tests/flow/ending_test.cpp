@@ -1,0 +1,146 @@
+#include "engine/input/input.h"
+#include "engine/text/localisation.h"
+#include "flow/scenes/end_manager.h"
+#include "flow/scenes/logo_manager.h"
+#include "flow/scenes/main_menu_manager.h"
+#include "flow/scenes/teach_manager.h"
+#include "framework/audio/audio_system.h"
+#include "screens/dialogs/ui_game_over_panel.h"
+#include "screens/scenepanels/ui_end_panel.h"
+#include "screens/scenepanels/ui_logo_panel.h"
+#include "support/game_fixture.h"
+
+using testing::Contains;
+
+namespace {
+
+class Ending : public GameFixture {
+protected:
+    void FinishRun(int difficulty, int highestOpen) {
+        BeginRun();
+        Game().thisGameGZ.hardLv = difficulty;
+        Game().allGameGz.hardMaxLvOpen = highestOpen;
+        Enter(GameData::sceneName_End);
+    }
+    static UI_EndPanel& Panel() { return *EndManager::Instance->endPanel; }
+    static engine::AudioSource& Music() { return *VelkFrame::AudioSystem::audioModule->BGAudioSource; }
+};
+
+TEST_F(Ending, OpensAndAnnouncesADifficultyOnlyAfterARunAtTheHighest) {
+    Start();
+    FinishRun(1, 2);
+    Run(27);
+    EXPECT_EQ(Game().allGameGz.hardMaxLvOpen, 2);
+    EXPECT_FALSE(Panel().unLockCg->GetNode().IsActive());
+
+    FinishRun(2, 2);
+    EXPECT_EQ(Game().allGameGz.hardMaxLvOpen, 3);
+    EXPECT_EQ(Panel().unlockLvText->Text(), "3");
+    Run(22.5f);
+    EXPECT_EQ(Panel().unLockCg->alpha, 0);
+    Run(1);
+    EXPECT_THAT(Sounding(), Contains("sound/end_locked"));
+    Run(3);
+    EXPECT_TRUE(Panel().unLockCg->GetNode().IsActive());
+    EXPECT_EQ(Panel().unLockCg->alpha, 1);
+    EXPECT_FALSE(Panel().killBossCg->GetNode().IsActive());
+}
+
+TEST_F(Ending, ShowsThePictureThenTypesTheTextThenOffersTheResults) {
+    Start();
+    FinishRun(1, 1);
+    EXPECT_EQ(Music().clip->key, "music/ending");
+    Run(2.5f);
+    EXPECT_EQ(Panel().contentText->Text(), "");
+    Run(10.5f);
+    const engine::Label& content = *Panel().contentText;
+    EXPECT_EQ(Panel().picCg->alpha, 1);
+    EXPECT_EQ(content.Text(), engine::Translate("End/TestContent"));
+    EXPECT_NEAR(content.visibleCharacters, content.CharacterCount() * 0.5, 3);
+    Run(9.5f);
+    EXPECT_FALSE(CanClick(*Panel().settlementButton));
+    Run(1);
+    EXPECT_TRUE(CanClick(*Panel().settlementButton));
+}
+
+TEST_F(Ending, LeadsByResultsMakersAndLogoToASavedFreshRun) {
+    Start();
+    FinishRun(1, 1);
+    Game().thisGameGZ.killCountThisGame = 321;
+    Run(24);
+    Click(*Panel().settlementButton);
+    Click(*Open<UI_GameOverPanel>()->yesButton);
+    EXPECT_FALSE(Open<UI_GameOverPanel>());
+    EXPECT_FALSE(Music().IsPlaying());
+    Run(3.8f);
+    EXPECT_EQ(EndManager::Instance->makerCG->alpha, 1);
+    EXPECT_FALSE(Game().thisGameGZ.isNew);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(LogoManager::Instance); }, 1));
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(MainMenuManager::Instance); }, 7));
+    FinishLoading();
+
+    Stop();
+    Start();
+    EXPECT_TRUE(Game().thisGameGZ.isNew);
+    EXPECT_EQ(Game().thisGameGZ.hardLv, 2);
+    EXPECT_EQ(Game().allGameGz.hardMaxLvOpen, 2);
+    EXPECT_EQ(Game().allGameGz.historyKillTop.front(), 321);
+}
+
+TEST_F(Ending, BossNoticeShowsItsAwardAndIsCutShortWithThePanel) {
+    Start();
+    FinishRun(1, 1);
+    EndManager::Instance->killBossAwardMoney = 500;
+    int finished = 0;
+    Panel().KillBossAnim([&] { ++finished; });
+    Run(3.1f);
+    EXPECT_EQ(Panel().killBossAwardText->Text(), "500");
+    EXPECT_EQ(finished, 1);
+
+    Panel().KillBossAnim([&] { ++finished; });
+    Panel().UnInit();
+    Run(25);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(Panel().settlementButton->GetNode().IsActive());
+}
+
+class EndingLayout : public Ending, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EndingLayout, Holds) {
+    settings.locale = GetParam();
+    Start();
+    FinishRun(1, 1);
+    Run(27);
+    ExpectSoundLayout(Panel());
+    EndManager::Instance->GameOverLeftScene();
+    Run(2);
+    ExpectSoundLayout(*EndManager::Instance->makerCG);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EndingLayout, testing::Values("en_US", "zh_CN"));
+
+using Logo = GameFixture;
+
+TEST_F(Logo, StandsFiveSecondsAndIsCoveredInTheSixth) {
+    Start();
+    const engine::Ref<engine::CanvasGroup> cover = LogoManager::Instance->panel->cg;
+    Run(4.9f);
+    EXPECT_EQ(cover->alpha, 0);
+    Run(0.9f);
+    EXPECT_GT(cover->alpha, 0.8f);
+    EXPECT_TRUE(RunUntil([] { return static_cast<bool>(MainMenuManager::Instance); }, 1));
+}
+
+using TutorialTestScene = GameFixture;
+
+TEST_F(TutorialTestScene, DrawsTheCameraBackOnTheKeyL) {
+    Start();
+    Enter(TeachManager::kSceneName);
+    Run(1);
+    EXPECT_EQ(engine::Camera::Main()->orthographicSize, 5);
+    engine::Controls().FeedKey(engine::Key::L, true);
+    Run(3.1f);
+    EXPECT_FLOAT_EQ(engine::Camera::Main()->orthographicSize, 6.5f);
+}
+
+}  // namespace
