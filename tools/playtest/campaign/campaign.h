@@ -15,5 +15,6 @@ struct CampaignOptions {
     bool noShop = false;
 };
 
-/// Plays from the logo on, and prints a JSON line for each battle and one for the whole. Throws when it is stuck.
+/// Plays from the logo on, and prints a JSON line for each battle and one for the whole.
+/// Being stuck is added to the driver's errors.
 void PlayCampaign(GameDriver& game, const CampaignOptions& options);
