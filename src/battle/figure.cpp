@@ -118,7 +118,7 @@ Sprites SpritesOf(const engine::Animator& anim) {
     return sprites;
 }
 
-void Tint(const Sprites& sprites, engine::Color color) {
+void Tint(SpriteView sprites, engine::Color color) {
     for (const auto& sprite : sprites) {
         if (sprite) sprite->color = color;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ enum class Strike { Swing, Thrust, Shoot, Cast };
 
 /// The sprites of one doll, back to front.
 using Sprites = std::vector<engine::Ref<engine::SpriteRenderer>>;
+using SpriteView = std::span<const Sprites::value_type>;
 
 /// Gives `body` the child "Anim", whose animator starts out walking and knows the states that `GameData` names. The
 /// doll's parts are the children of its first child.
@@ -22,6 +24,6 @@ engine::Animator& Build(engine::Node& body, std::string_view dollKey, Strike str
 /// The parts of the doll that `anim` moves.
 Sprites SpritesOf(const engine::Animator& anim);
 
-void Tint(const Sprites& sprites, engine::Color color);
+void Tint(SpriteView sprites, engine::Color color);
 
 }  // namespace Figure

@@ -187,6 +187,7 @@ TEST_F(Chaser, OnlyTheBossSurvivesATouchAndNoKillCountsForTheRun) {
     Run(0.2f);
     EXPECT_EQ(Leader().hp, hp - 6);
     EXPECT_THAT(All<EnemyControlPreVampire>(), ElementsAre(&boss));
+    EXPECT_EQ(boss.GetNode().Position(), Leader().GetNode().Position());
 
     boss.Hurt(5);
     EXPECT_TRUE(boss.bossHpGo->IsActive());

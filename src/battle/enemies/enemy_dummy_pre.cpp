@@ -43,7 +43,8 @@ void BuildEnemyDummy(Node& root) {
     Node& parts = anim.AddChild("Parts");
     if (const auto* doll = Store().Load<Doll>("doll/dummy")) doll->Assemble(parts);
     dummy.anim = anim.Add<Animator>(wobble);
-    dummy.bodySpr = Figure::SpritesOf(*dummy.anim);
+    dummy.parts = Figure::SpritesOf(*dummy.anim);
+    dummy.bodySpr = dummy.parts;
 
     dummy.attPoint = body.AddChild("FirePos");
     dummy.attPoint->localPosition = trigger.localPosition;

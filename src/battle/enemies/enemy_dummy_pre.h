@@ -8,6 +8,7 @@ public:
     void Init(const EnemyGZ& gz, engine::Vec3 insPos);
 
     engine::Ref<engine::Animator> anim;
+    Figure::Sprites parts;
 
 private:
     void OnHurt() override;

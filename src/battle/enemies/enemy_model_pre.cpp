@@ -79,5 +79,8 @@ void BuildEnemyModel(Node& root, const EnemyLook& look) {
     sign.localPosition.x = -look.bodySize.x / 2 - 0.25f;
     sign.AddChild("Arrow").Add<SpriteRenderer>("marks/direction");
 
-    body.AddChild(kFirePos).localPosition.y = chest;
+    Node& firePos = body.AddChild(kFirePos);
+    firePos.localPosition.y = chest;
+    // Leaves room for the hit effect, so that the first blow on each of a crowd does not allocate.
+    firePos.AddChild({}).DestroyNow();
 }

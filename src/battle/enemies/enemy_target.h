@@ -23,7 +23,8 @@ public:
     engine::Ref<engine::Collider> bodyCol;
     /// Where its shots start and its hit effect shows.
     engine::Ref<engine::Node> attPoint;
-    Figure::Sprites bodySpr;
+    /// A unit's belong to its model, so that spawning one copies nothing.
+    Figure::SpriteView bodySpr;
     engine::Ref<engine::Node> hurtEffGo;
 
 protected:

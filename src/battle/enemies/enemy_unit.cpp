@@ -66,6 +66,7 @@ void EnemyUnit::Release() {
     FreezeOver();
     animName.clear();
     moveSpeed = 0;
+    bodySpr = {};
     if (model) std::exchange(model, nullptr)->UnInit();
 }
 
