@@ -9,6 +9,8 @@
 #include "campaign/campaign.h"
 #include "crowd/crowd.h"
 #include "driver/game_driver.h"
+#include "monkey/monkey.h"
+#include "tour/tour.h"
 
 namespace {
 
@@ -31,6 +33,27 @@ void AddCrowd(CLI::App& app, Command& chosen) {
     auto& command = *app.add_subcommand("crowd", "Times a survival battle against a crowd");
     command.add_option("--enemies", *enemies, "How many are on the map at all times")->check(CLI::NonNegativeNumber);
     command.callback([&chosen, enemies] { chosen = [enemies](GameDriver& game) { TimeCrowd(game, *enemies); }; });
+}
+
+void AddTour(CLI::App& app, Command& chosen) {
+    const auto options = std::make_shared<TourOptions>();
+    auto& command = *app.add_subcommand("tour", "Saves a picture of every screen, and audits its layout");
+    command.add_option("--out", options->folder, "The folder for the pictures")->required();
+    command.add_option("--language", options->language, "Of the game's texts")->check(CLI::IsMember({"en", "zh"}));
+    const auto setSize = [options](const std::pair<int, int>& size) { options->size = {size.first, size.second}; };
+    command.add_option_function<std::pair<int, int>>("--size", setSize, "Of the screen, in pixels")
+        ->delimiter('x')
+        ->check(CLI::PositiveNumber)
+        ->option_text("WxH");
+    command.callback([&chosen, options] { chosen = [options](GameDriver& game) { TakeTour(game, *options); }; });
+}
+
+void AddMonkey(CLI::App& app, Command& chosen) {
+    const auto options = std::make_shared<MonkeyOptions>();
+    auto& command = *app.add_subcommand("monkey", "Plays at random, and checks what must never happen");
+    command.add_option("--seed", options->seed, "The same seed plays the same game");
+    command.add_option("--frames", options->frames, "How long to play")->check(CLI::PositiveNumber);
+    command.callback([&chosen, options] { chosen = [options](GameDriver& game) { LetMonkeyPlay(game, *options); }; });
 }
 
 /// Whether the command ran to its end and the game had nothing to complain of.
@@ -56,6 +79,8 @@ int Run(int argc, char** argv) {
     Command chosen;
     AddCampaign(app, chosen);
     AddCrowd(app, chosen);
+    AddTour(app, chosen);
+    AddMonkey(app, chosen);
     CLI11_PARSE(app, argc, argv);
     return Play(chosen, dataFolder) ? 0 : 1;
 }

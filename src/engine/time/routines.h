@@ -34,6 +34,8 @@ public:
     void StopAllOf(const Component& owner);
     RoutineTask* Find(SlotId id) const { return pool.Find(id); }
     int RunningCount() const;
+    /// For looking at what runs; those that ended in this frame are still among them.
+    const std::vector<RoutineTask*>& Tasks() const { return tasks; }
 
     void BeginWait(RoutineTask& task, Wait wait);
     void Resume(Phase phase);

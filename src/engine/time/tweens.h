@@ -28,6 +28,8 @@ public:
     Record* Find(SlotId id) const { return pool.Find(id); }
     void KillAllOf(const Object& target);
     int RunningCount() const;
+    /// For looking at what runs; those that ended in this frame may still be among them.
+    const std::vector<Record*>& Records() const { return running; }
     void Advance(float seconds);
 
 private:

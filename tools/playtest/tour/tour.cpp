@@ -1,0 +1,265 @@
+#include "tour/tour.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "battle/enemies/enemy_unit.h"
+#include "battle/managers/battle_manager_base.h"
+#include "data/config/lv_config.h"
+#include "data/gamedata/game_data.h"
+#include "data/resources/rescoures_manager.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/toggle.h"
+#include "flow/player/audio_play_manager.h"
+#include "flow/scenes/end_manager.h"
+#include "player/prepared_save.h"
+#include "screens/dialogs/ui_game_over_panel.h"
+#include "screens/dialogs/ui_lose_panel.h"
+#include "screens/dialogs/ui_pause_panel.h"
+#include "screens/dialogs/ui_win_panel.h"
+#include "screens/hud/battle_hud.h"
+#include "screens/menu/ui_achievement_panel.h"
+#include "screens/menu/ui_choose_first_hero_button.h"
+#include "screens/menu/ui_choose_first_hero_panel.h"
+#include "screens/menu/ui_main_menu_panel.h"
+#include "screens/menu/ui_maker_panel.h"
+#include "screens/options/ui_option_panel.h"
+#include "screens/player/ui_audio_player.h"
+#include "screens/prep/ui_battle_ready_panel.h"
+#include "screens/prep/ui_gaming_buy_panel_pre.h"
+#include "screens/scenepanels/ui_end_panel.h"
+#include "screens/shop/ui_shop_choose_up_pre.h"
+#include "screens/shop/ui_shop_panel.h"
+#include "screens/tutorial/ui_teaching01_panel.h"
+#include "screens/tutorial/ui_teaching02_panel.h"
+#include "tour/tourist.h"
+
+using namespace engine;
+
+namespace {
+
+/// For file names, in the order of `GameData::mapKinds`.
+constexpr std::array<std::string_view, GameData::mapKinds.size()> kGroundNames{"grass", "mud",   "desert",
+                                                                               "snow",  "swamp", "arena"};
+
+/// The levels that the tour stops at, wherever the table has them.
+struct Stops {
+    int firstSurvival = 0;
+    int last = 0;
+    /// For each ground, a level from the middle of those that are fought on it.
+    std::vector<int> byGround;
+};
+
+Stops FindStops() {
+    const auto& levels = RescouresManager::GetConfig<LvConfig>()->dic;
+    Stops stops{.last = static_cast<int>(levels.size())};
+    for (const auto& [lv, row] : levels) {
+        if (row.isVampireLv && stops.firstSurvival == 0) stops.firstSurvival = lv;
+    }
+    for (const std::string_view ground : GameData::mapKinds) {
+        std::vector<int> onGround;
+        for (const auto& [lv, row] : levels) {
+            if (row.mapKind == ground) onGround.push_back(lv);
+        }
+        if (onGround.empty()) throw std::runtime_error(fmt::format("no level is fought on {}", ground));
+        stops.byGround.push_back(onGround[onGround.size() / 2]);
+    }
+    return stops;
+}
+
+UI_BattleReadyPanel& ContinueRun(Tourist& tourist, const PreparedSave& save) {
+    StartFrom(tourist.game, save);
+    return tourist.Open<UI_BattleReadyPanel>(*tourist.Await<UI_MainMenuPanel>().newGameButton);
+}
+
+void TakeBoost(Tourist& tourist, const UI_BattleReadyPanel& camp) {
+    if (!camp.buyPanelList.empty()) tourist.game.Click(*camp.buyPanelList.front()->thisButton);
+}
+
+void StartBattle(Tourist& tourist, const UI_BattleReadyPanel& camp) {
+    TakeBoost(tourist, camp);
+    tourist.game.Click(*camp.startGameButton);
+    tourist.game.FinishLoading();
+}
+
+/// Waits for the enemies to be as many as they have been since the battle warmed up.
+void AwaitThickOfIt(Tourist& tourist) {
+    const BattleManagerBase& battle = *BattleManagerBase::Live();
+    const auto enemies = [&] { return battle.enemyArea->GetAllInTree<EnemyUnit>().size(); };
+    std::size_t most = 0;
+    tourist.WaitFor("a busy battle", [&] {
+        const float seconds = battle.lvTime - battle.lvTimePro;
+        if (seconds < 20) most = std::max(most, enemies());
+        const bool isBusy = seconds >= 20 && enemies() >= most && battle.bulletArea->ChildCount() > 0;
+        return isBusy || seconds > 35 || battle.isWin || battle.isOver;
+    });
+}
+
+void VisitShopAndAchievements(Tourist& tourist, const UI_MainMenuPanel& menu, std::string_view stage) {
+    GameDriver& game = tourist.game;
+    const auto& shop = tourist.Open<UI_ShopPanel>(*menu.shopButton);
+    tourist.Admire(fmt::format("shop_{}", stage));
+    game.Click(*shop.uI_ShopChooseUpPreDic.at(GameData::shopping_chestLv)->thisToggle);
+    game.Click(*shop.upButton);
+    game.Run(0.5f);
+    tourist.Snap(fmt::format("shop_{}_buying", stage));
+    game.Click(*shop.backButton);
+
+    const auto& achievements = tourist.Open<UI_AchievementPanel>(*menu.achievementButton);
+    game.Run(1);
+    tourist.Admire(fmt::format("achievements_{}", stage));
+    game.Click(*achievements.closeButton);
+}
+
+void VisitAsNewPlayer(Tourist& tourist) {
+    GameDriver& game = tourist.game;
+    game.Run(1);
+    tourist.Admire("logo");
+    tourist.WaitFor("the loading bar", [] { return SceneList().IsLoading(); });
+    game.Step(2);
+    tourist.Snap("loading");
+
+    const auto& menu = tourist.Await<UI_MainMenuPanel>();
+    tourist.Admire("menu_new");
+    VisitShopAndAchievements(tourist, menu, "new");
+    const auto& makers = tourist.Open<UI_MakerPanel>(*menu.helpMakerButton);
+    tourist.Admire("makers");
+    game.Click(*makers.closeButton);
+
+    const auto& options = tourist.Open<UI_OptionPanel>(*menu.optionButton);
+    tourist.Admire("options");
+    Dropdown& languages = *options.languageDropDown;
+    game.Click(languages);
+    // An open list lies over other text by design, so it is not audited.
+    tourist.Photograph("options_languages");
+    game.Click(*languages.options.at(static_cast<std::size_t>(languages.Value())).button);
+    game.Click(*options.closeButton);
+
+    const auto& heroes = tourist.Open<UI_ChooseFirstHeroPanel>(*menu.newGameButton);
+    tourist.Admire("first_hero_new");
+    const auto& camp = tourist.Open<UI_BattleReadyPanel>(*heroes.chooseHeroDic.at(GameData::weapon_Sword)->thisButton);
+    tourist.Admire("camp_first_level");
+    StartBattle(tourist, camp);
+}
+
+void PlayAndLoseFirstLevel(Tourist& tourist) {
+    GameDriver& game = tourist.game;
+    tourist.Await<UI_Teaching01Panel>();
+    for (int page = 1; page <= UI_Teaching01Panel::kPageCount; ++page) {
+        tourist.Admire(fmt::format("tutorial_{}", page));
+        game.Tap({0, 0});
+    }
+    tourist.Roam(12);
+    tourist.Snap("battle_first_level");
+
+    const auto& pause = tourist.Open<UI_PausePanel>(*BattleManagerBase::Live()->hud->optionButton);
+    tourist.Admire("pause");
+    game.Click(*pause.closeButton);
+
+    tourist.WaitStillFor("a defeat", [] { return Tourist::Find<UI_LosePanel>() != nullptr; });
+    tourist.Admire("defeat");
+    const auto& results = tourist.Open<UI_GameOverPanel>(*tourist.Await<UI_LosePanel>().gameOverButton);
+    tourist.Admire("results_defeat");
+    tourist.Open<UI_MainMenuPanel>(*results.yesButton);
+}
+
+void VisitAsRegular(Tourist& tourist) {
+    StartFrom(tourist.game, {.progress = 0.4f});
+    VisitShopAndAchievements(tourist, tourist.Await<UI_MainMenuPanel>(), "midway");
+}
+
+void VisitAsVeteran(Tourist& tourist) {
+    GameDriver& game = tourist.game;
+    StartFrom(game, {.progress = 1, .difficulty = 3});
+    const auto& menu = tourist.Await<UI_MainMenuPanel>();
+    tourist.Admire("menu_complete");
+    VisitShopAndAchievements(tourist, menu, "complete");
+    const auto& heroes = tourist.Open<UI_ChooseFirstHeroPanel>(*menu.newGameButton);
+    tourist.Admire("first_hero_complete");
+    game.Click(*heroes.backButton);
+
+    game.Click(*menu.audioPlayerButton);
+    game.FinishLoading();
+    game.Run(8);
+    tourist.Snap("music_player");
+    tourist.Open<UI_MainMenuPanel>(*AudioPlayManager::Instance->panel->backButton);
+}
+
+void WinFirstSurvival(Tourist& tourist, int level) {
+    GameDriver& game = tourist.game;
+    const auto& camp =
+        ContinueRun(tourist, {.progress = 0.3f, .level = level, .isHardy = true, .knowsTutorials = false});
+    tourist.Admire("camp_survival");
+    StartBattle(tourist, camp);
+    tourist.Await<UI_Teaching02Panel>();
+    tourist.Admire("tutorial_survival");
+    game.Tap({0, 0});
+
+    tourist.WaitFor("a win", [] { return BattleManagerBase::Live()->isWin; });
+    tourist.Admire("battle_won");
+    tourist.Await<UI_WinPanel>();
+    game.Run(3);
+    tourist.Admire("victory");
+    game.Tap({0, 0});
+    tourist.Await<UI_BattleReadyPanel>();
+    tourist.Admire("camp_boosts");
+    TakeBoost(tourist, camp);
+    tourist.Admire("camp_midway");
+}
+
+void FightOnEveryGround(Tourist& tourist, const Stops& stops) {
+    for (std::size_t ground = 0; ground < kGroundNames.size(); ++ground) {
+        const int level = stops.byGround[ground];
+        const float progress = static_cast<float>(level) / static_cast<float>(stops.last);
+        const auto& camp = ContinueRun(tourist, {.progress = progress, .level = level, .isHardy = true});
+        tourist.Admire(fmt::format("camp_{}", kGroundNames[ground]));
+        StartBattle(tourist, camp);
+        AwaitThickOfIt(tourist);
+        tourist.Snap(fmt::format("battle_{}", kGroundNames[ground]));
+    }
+}
+
+void ReachEnding(Tourist& tourist, int lastLevel) {
+    GameDriver& game = tourist.game;
+    const auto& camp = ContinueRun(tourist, {.progress = 1, .level = lastLevel, .isHardy = true});
+    tourist.Admire("camp_last_level");
+    StartBattle(tourist, camp);
+    tourist.Roam(10);
+    tourist.Snap("battle_last_level");
+    tourist.Await<UI_WinPanel>();
+    game.Run(1);
+    game.Tap({0, 0});
+    game.FinishLoading();
+
+    const Button& settle = *EndManager::Instance->endPanel->settlementButton;
+    tourist.WaitFor("the end of the story", [&] { return GameDriver::CanClick(settle); });
+    tourist.Admire("ending");
+    const auto& results = tourist.Open<UI_GameOverPanel>(settle);
+    tourist.Admire("results_ending");
+    game.Click(*results.yesButton);
+    game.Run(1);
+    tourist.Admire("ending_makers");
+    tourist.Await<UI_MainMenuPanel>();
+    tourist.Admire("menu_after_ending");
+}
+
+}  // namespace
+
+void TakeTour(GameDriver& game, const TourOptions& options) {
+    game.settings.locale = options.language;
+    game.settings.screenSize = options.size;
+    Tourist tourist(game, options.folder);
+
+    StartFrom(game, {});
+    const Stops stops = FindStops();
+    VisitAsNewPlayer(tourist);
+    PlayAndLoseFirstLevel(tourist);
+    VisitAsRegular(tourist);
+    VisitAsVeteran(tourist);
+    WinFirstSurvival(tourist, stops.firstSurvival);
+    FightOnEveryGround(tourist, stops);
+    ReachEnding(tourist, stops.last);
+}
