@@ -1,5 +1,7 @@
 #include "campaign/autopilot.h"
 
+#include <algorithm>
+
 #include "campaign/footwork.h"
 #include "campaign/goals.h"
 #include "driver/game_driver.h"
@@ -51,7 +53,12 @@ Glimpse Autopilot::PictureThePresent() const {
 void Autopilot::Decide() {
     const Glimpse now = PictureThePresent();
     const Routes routes(now.map, now.leader);
-    const Vec2 step = ChooseStep(now, routes.NextTurnTo(ChooseGoal(now, routes)));
+    const Vec2 turn = routes.NextTurnTo(ChooseGoal(now, routes));
+    const Vec2 step = ChooseStep(now, turn);
     stick = Rotated(step, random.Range(-kThumbErrorDegrees, kThumbErrorDegrees));
     glimpsesToDecision = random.Value() < kLapseChance ? kGlimpsesPerLapse : kGlimpsesPerDecision;
+    if (step == Vec2(0)) return;
+    // It knows beforehand when it will have to turn.
+    const int glimpsesToTurn = RoundToInt(glm::distance(now.leader, turn) / (now.pace * kGlimpseSeconds));
+    glimpsesToDecision = std::min(glimpsesToDecision, glimpsesToTurn);
 }

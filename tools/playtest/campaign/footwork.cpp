@@ -27,12 +27,18 @@ struct Danger {
     bool chases = false;
 };
 
+/// How wide a berth it likes to give.
+float RoomFor(Kind kind) {
+    if (kind == Kind::Enemy) return 1.1f;
+    return kind == Kind::SpawnWarning ? 0.6f : 0.85f;
+}
+
 std::vector<Danger> NearestDangers(const Glimpse& now) {
     std::vector<Danger> dangers;
     for (const Sighting& thing : now.things) {
         if (thing.IsPickup()) continue;
-        const bool isEnemy = thing.kind == Kind::Enemy;
-        dangers.push_back({thing.position, thing.velocity, isEnemy ? 1.15f : 0.9f, isEnemy && now.isSurvival});
+        const bool chases = thing.kind == Kind::Enemy && now.isSurvival;
+        dangers.push_back({thing.position, thing.velocity, RoomFor(thing.kind), chases});
         // Enemies strike the way they walk.
         if (thing.isWindingUp) dangers.push_back({thing.position + Normalized(thing.velocity), thing.velocity, 1.1f});
     }
@@ -68,8 +74,9 @@ Vec2 ChooseStep(const Glimpse& now, Vec2 target) {
     const Vec2 wish = isThere ? Vec2(0) : Normalized(target - now.leader);
     // Where the way itself leads through lava, it has made up its mind to be burnt.
     const bool mindsLava = !now.isWon && !now.map.BrushesLava(now.leader, target);
+    const float stride = std::clamp(glm::distance(now.leader, target), kCloseEnough, now.pace * kStepSeconds);
     const auto costOf = [&](Vec2 step) {
-        const bool burns = mindsLava && now.map.BrushesLava(now.leader, now.leader + step * now.pace * kStepSeconds);
+        const bool burns = mindsLava && now.map.BrushesLava(now.leader, now.leader + step * stride);
         const float straying = isThere ? 0.3f * glm::length(step) : -glm::dot(step, wish);
         return straying + kHarmCost * Harm(now, dangers, step) + (burns ? kLavaCost : 0);
     };

@@ -10,7 +10,8 @@ using Kind = Sighting::Kind;
 namespace {
 
 constexpr float kNever = std::numeric_limits<float>::max();
-/// With fewer seconds than this for each cell that is left, coins no longer tempt.
+/// With less time left than these two make up, pickups hardly tempt it.
+constexpr float kHurriedSeconds = 15;
 constexpr float kHurriedSecondsPerCell = 1;
 /// Cells that it walks to spend each point, rather than go on hunting.
 constexpr float kWalkPerPoint = 1.6f;
@@ -49,11 +50,12 @@ float Crowding(const Glimpse& now, Vec2 spot, float room) {
 /// How many cells it would go out of its way for a pickup.
 float Worth(const Glimpse& now, const Sighting& pickup) {
     if (now.isWon) return 30;
-    const bool isHurried =
-        !now.isSurvival && now.secondsLeft < kHurriedSecondsPerCell * static_cast<float>(CellsLeft(now.map));
-    if (pickup.kind == Kind::Book) return isHurried ? 3 : 8;
-    if (pickup.kind == Kind::Gift) return isHurried ? 2 : 4;
-    return isHurried ? 0 : 2.2f;
+    const float worth = pickup.kind == Kind::Book ? 8 : pickup.kind == Kind::Gift ? 4 : 2.2f;
+    if (now.isSurvival) return worth;
+    const bool isHurried = now.secondsLeft < kHurriedSeconds + kHurriedSecondsPerCell * static_cast<float>(CellsLeft(now.map));
+    if (isHurried) return 0.35f * worth;
+    // With a full hand every further kill is wasted.
+    return now.points == now.mostPoints && pickup.kind != Kind::Book ? 0.5f * worth : worth;
 }
 
 std::optional<Vec2> PickupToFetch(const Glimpse& now, const Routes& routes) {
