@@ -1,6 +1,7 @@
 #include "campaign/autopilot.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "campaign/footwork.h"
 #include "campaign/goals.h"
@@ -21,13 +22,15 @@ constexpr int kGlimpsesPerDecision = 2;
 constexpr float kLapseChance = 0.08f;
 constexpr int kGlimpsesPerLapse = 5;
 constexpr float kThumbErrorDegrees = 12;
+constexpr float kPatienceSeconds = 3;
+constexpr float kLeastCaution = 0.15f;
 
 }  // namespace
 
 Vec2 Autopilot::Steer() {
     if (frame++ % kFramesPerGlimpse != 0) return stick;
-    moments.push_back({moments.empty() ? TakeGlimpse({}, kGlimpseSeconds)
-                                       : TakeGlimpse(moments.back().seen, kGlimpseSeconds)});
+    moments.push_back(
+        {moments.empty() ? TakeGlimpse({}, kGlimpseSeconds) : TakeGlimpse(moments.back().seen, kGlimpseSeconds)});
     if (moments.size() > kGlimpsesBehind) {
         if (--glimpsesToDecision <= 0) Decide();
         moments.pop_front();
@@ -50,11 +53,18 @@ Glimpse Autopilot::PictureThePresent() const {
     return now;
 }
 
+float Autopilot::Caution(const Glimpse& now) {
+    const int cellsBefore = std::exchange(cellsLeft, moments.front().seen.map.CellsLeft());
+    if (now.points == 0 || cellsLeft < cellsBefore) lastHeadwayFrame = frame;
+    const float stalled = static_cast<float>(frame - lastHeadwayFrame) * GameDriver::kFrame;
+    return std::clamp(2 - stalled / kPatienceSeconds, kLeastCaution, 1.f);
+}
+
 void Autopilot::Decide() {
     const Glimpse now = PictureThePresent();
     const Routes routes(now.map, now.leader);
     const Vec2 turn = routes.NextTurnTo(ChooseGoal(now, routes));
-    const Vec2 step = ChooseStep(now, turn);
+    const Vec2 step = ChooseStep(now, turn, Caution(now));
     stick = Rotated(step, random.Range(-kThumbErrorDegrees, kThumbErrorDegrees));
     glimpsesToDecision = random.Value() < kLapseChance ? kGlimpsesPerLapse : kGlimpsesPerDecision;
     if (step == Vec2(0)) return;

@@ -22,12 +22,16 @@ private:
     };
 
     Glimpse PictureThePresent() const;
+    /// Falls while it has points and gets nowhere with them, until it walks over the trap that is in its way.
+    float Caution(const Glimpse& now);
     void Decide();
 
     engine::Random& random;
     /// Oldest first. Only the oldest has sunk in; of the others it knows just what its own thumb did.
     std::deque<Moment> moments;
     engine::Vec2 stick{0};
+    int cellsLeft = 0;
+    int lastHeadwayFrame = 0;
     int frame = 0;
     int glimpsesToDecision = 0;
 };

@@ -1,5 +1,7 @@
 #include "campaign/field_map.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -35,6 +37,10 @@ std::size_t FieldMap::IndexOf(Vec2i cell) const {
 
 bool FieldMap::IsUnclaimed(Vec2i cell) const {
     return Contains(cell) && (At(cell) == Ground::Blighted || At(cell) == Ground::Unseen);
+}
+
+int FieldMap::CellsLeft() const {
+    return static_cast<int>(std::ranges::count_if(cells, [this](Vec2i cell) { return IsUnclaimed(cell); }));
 }
 
 bool FieldMap::BrushesLava(Vec2 from, Vec2 to) const {

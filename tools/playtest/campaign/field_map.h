@@ -26,6 +26,7 @@ public:
     void Set(engine::Vec2i cell, Ground ground) { grounds[IndexOf(cell)] = ground; }
     /// It is blighted, or may be.
     bool IsUnclaimed(engine::Vec2i cell) const;
+    int CellsLeft() const;
     /// Whether a walk along this line would come uncomfortably close to lava.
     bool BrushesLava(engine::Vec2 from, engine::Vec2 to) const;
 

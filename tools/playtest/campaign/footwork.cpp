@@ -68,7 +68,7 @@ float Harm(const Glimpse& now, const std::vector<Danger>& dangers, Vec2 step) {
 
 }  // namespace
 
-Vec2 ChooseStep(const Glimpse& now, Vec2 target) {
+Vec2 ChooseStep(const Glimpse& now, Vec2 target, float caution) {
     const std::vector<Danger> dangers = NearestDangers(now);
     const bool isThere = glm::distance(now.leader, target) < kCloseEnough;
     const Vec2 wish = isThere ? Vec2(0) : Normalized(target - now.leader);
@@ -78,7 +78,7 @@ Vec2 ChooseStep(const Glimpse& now, Vec2 target) {
     const auto costOf = [&](Vec2 step) {
         const bool burns = mindsLava && now.map.BrushesLava(now.leader, now.leader + step * stride);
         const float straying = isThere ? 0.3f * glm::length(step) : -glm::dot(step, wish);
-        return straying + kHarmCost * Harm(now, dangers, step) + (burns ? kLavaCost : 0);
+        return straying + caution * kHarmCost * Harm(now, dangers, step) + (burns ? kLavaCost : 0);
     };
 
     Vec2 best(0);

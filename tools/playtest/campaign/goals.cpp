@@ -33,10 +33,6 @@ std::optional<Vec2i> Cheapest(const FieldMap& map, const auto& costOf) {
     return best;
 }
 
-int CellsLeft(const FieldMap& map) {
-    return static_cast<int>(std::ranges::count_if(map.Cells(), [&](Vec2i cell) { return map.IsUnclaimed(cell); }));
-}
-
 /// How unpleasant the enemies make a spot.
 float Crowding(const Glimpse& now, Vec2 spot, float room) {
     float crowding = 0;
@@ -52,7 +48,8 @@ float Worth(const Glimpse& now, const Sighting& pickup) {
     if (now.isWon) return 30;
     const float worth = pickup.kind == Kind::Book ? 8 : pickup.kind == Kind::Gift ? 4 : 2.2f;
     if (now.isSurvival) return worth;
-    const bool isHurried = now.secondsLeft < kHurriedSeconds + kHurriedSecondsPerCell * static_cast<float>(CellsLeft(now.map));
+    const bool isHurried =
+        now.secondsLeft < kHurriedSeconds + kHurriedSecondsPerCell * static_cast<float>(now.map.CellsLeft());
     if (isHurried) return 0.35f * worth;
     // With a full hand every further kill is wasted.
     return now.points == now.mostPoints && pickup.kind != Kind::Book ? 0.5f * worth : worth;
@@ -88,7 +85,7 @@ std::optional<Vec2> BlightToClaim(const Glimpse& now, const Routes& routes) {
         return cost + 2 * Crowding(now, centre, kElbowRoom);
     });
     if (!cell) return std::nullopt;
-    const bool hasEnough = now.points >= std::min(now.mostPoints, CellsLeft(now.map));
+    const bool hasEnough = now.points >= std::min(now.mostPoints, now.map.CellsLeft());
     if (!hasEnough && routes.CostTo(*cell) > kWalkPerPoint * static_cast<float>(now.points)) return std::nullopt;
     return FieldMap::CentreOf(*cell);
 }
@@ -117,7 +114,8 @@ float KitingCost(const Glimpse& now, Vec2 spot, float walk) {
 Vec2 GroundToHold(const Glimpse& now, const Routes& routes) {
     const auto cell = Cheapest(now.map, [&](Vec2i candidate) {
         if (now.map.At(candidate) != Ground::Clear) return kNever;
-        return (now.isSurvival ? KitingCost : HuntingCost)(now, FieldMap::CentreOf(candidate), routes.CostTo(candidate));
+        return (now.isSurvival ? KitingCost : HuntingCost)(now, FieldMap::CentreOf(candidate),
+                                                           routes.CostTo(candidate));
     });
     return cell ? FieldMap::CentreOf(*cell) : now.leader;
 }
