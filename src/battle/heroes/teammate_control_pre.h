@@ -11,6 +11,7 @@ class Collider;
 class Image;
 class Label;
 class LocalisedLabel;
+class SortingGroup;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -69,6 +70,7 @@ public:
     engine::Ref<engine::SpriteRenderer> shieldSp;
     engine::Ref<engine::Collider> nearestEnemyCo;
 
+    engine::Ref<engine::SortingGroup> signs;
     /// Holds the bars, the star and the experience slots.
     engine::Ref<engine::Node> badge;
     engine::Ref<engine::Image> hpWorldBar;

@@ -92,8 +92,6 @@ void TeammateControlPre::SignsInit() {
     notCanAtt->SetActive(false);
     hasRecordTips->SetActive(false);
     badge->localScale = Vec3(isLeader ? 1 : kFollowerBadgeScale);
-    badge->Parent()->Get<engine::SortingGroup>()->sortingLayer =
-        isLeader ? sortingLayer::leaderBars : sortingLayer::bars;
     ExpBarSet();
     HpBarSet();
     lvStarSp->color = CanvaManager::Instance->lvColorDic.at(lv);
@@ -109,6 +107,9 @@ void TeammateControlPre::SignsInit() {
 void TeammateControlPre::HpBarSet() {
     hpWorldBar->fillAmount = static_cast<float>(hp) / static_cast<float>(hpMax);
     hpWorldBar->color = hp * 2 < hpMax ? palette::lava : palette::grass;
+    // A follower's badge stays down in the crowd until it has a wound to show.
+    const int followerLayer = hp < hpMax ? sortingLayer::bars : sortingLayer::figures;
+    signs->sortingLayer = isLeader ? sortingLayer::leaderBars : followerLayer;
     BattleHud* hud = BattleManagerBase::Live()->hud;
     if (isLeader && hud) hud->DangerTipsSet(hp, hpMax);
 }
@@ -127,7 +128,9 @@ void BuildTeammateControl(Node& root) {
     root.Add<TeammateMove>();
     Node& signs = root.AddChild("Signs");
     signs.localScale = Vec3(1 / engine::kPixelsPerUnit);
-    signs.Add<engine::SortingGroup>(sortingLayer::bars);
+    // Just below the feet, so that it sorts in front of its own hero.
+    signs.localPosition.y = -0.01f;
+    hero.signs = signs.Add<engine::SortingGroup>();
     BuildBadge(hero, signs.AddChild("Badge"));
     BuildLeaderMarks(hero, signs.AddChild("Leader"));
     BuildName(hero, signs.AddChild("Name"));
