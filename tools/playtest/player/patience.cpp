@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kLongestWait = 120;
+constexpr float kLongestWait = 300;
 constexpr float kSecondsToFind = 0.3f;
 constexpr float kSecondsToRead = 1.5f;
 

@@ -72,7 +72,7 @@ Stops FindStops() {
 
 UI_BattleReadyPanel& ContinueRun(Tourist& tourist, const PreparedSave& save) {
     StartFrom(tourist.game, save);
-    return tourist.Open<UI_BattleReadyPanel>(*tourist.Await<UI_MainMenuPanel>().newGameButton);
+    return tourist.Open<UI_BattleReadyPanel>(*WaitFor<UI_MainMenuPanel>(tourist.game).newGameButton);
 }
 
 void TakeBoost(Tourist& tourist, const UI_BattleReadyPanel& camp) {
@@ -85,16 +85,17 @@ void StartBattle(Tourist& tourist, const UI_BattleReadyPanel& camp) {
     tourist.game.FinishLoading();
 }
 
-/// Waits for the enemies to be as many as they have been since the battle warmed up.
+/// Fights on past the opening until the enemies are as many as they ever were and something is in the air.
 void AwaitThickOfIt(Tourist& tourist) {
+    constexpr float opening = 12;
+    constexpr float latest = 25;
     const BattleManagerBase& battle = *BattleManagerBase::Live();
-    const auto enemies = [&] { return battle.enemyArea->GetAllInTree<EnemyUnit>().size(); };
     std::size_t most = 0;
-    tourist.WaitFor("a busy battle", [&] {
-        const float seconds = battle.lvTime - battle.lvTimePro;
-        if (seconds < 20) most = std::max(most, enemies());
-        const bool isBusy = seconds >= 20 && enemies() >= most && battle.bulletArea->ChildCount() > 0;
-        return isBusy || seconds > 35 || battle.isWin || battle.isOver;
+    tourist.FightUntil([&](float seconds) {
+        const std::size_t enemies = battle.enemyArea->GetAllInTree<EnemyUnit>().size();
+        if (seconds >= opening) return (enemies >= most && battle.bulletArea->ChildCount() > 0) || seconds > latest;
+        most = std::max(most, enemies);
+        return false;
     });
 }
 
@@ -118,11 +119,11 @@ void VisitAsNewPlayer(Tourist& tourist) {
     GameDriver& game = tourist.game;
     game.Run(1);
     tourist.Admire("logo");
-    tourist.WaitFor("the loading bar", [] { return SceneList().IsLoading(); });
+    WaitUntil(game, "the loading bar", [] { return SceneList().IsLoading(); });
     game.Step(2);
     tourist.Snap("loading");
 
-    const auto& menu = tourist.Await<UI_MainMenuPanel>();
+    const auto& menu = WaitFor<UI_MainMenuPanel>(game);
     tourist.Admire("menu_new");
     VisitShopAndAchievements(tourist, menu, "new");
     const auto& makers = tourist.Open<UI_MakerPanel>(*menu.helpMakerButton);
@@ -147,34 +148,34 @@ void VisitAsNewPlayer(Tourist& tourist) {
 
 void PlayAndLoseFirstLevel(Tourist& tourist) {
     GameDriver& game = tourist.game;
-    tourist.Await<UI_Teaching01Panel>();
+    WaitFor<UI_Teaching01Panel>(game);
     for (int page = 1; page <= UI_Teaching01Panel::kPageCount; ++page) {
         tourist.Admire(fmt::format("tutorial_{}", page));
         game.Tap({0, 0});
     }
-    tourist.Roam(12);
+    tourist.FightFor(12);
     tourist.Snap("battle_first_level");
 
     const auto& pause = tourist.Open<UI_PausePanel>(*BattleManagerBase::Live()->hud->optionButton);
     tourist.Admire("pause");
     game.Click(*pause.closeButton);
 
-    tourist.WaitStillFor("a defeat", [] { return Tourist::Find<UI_LosePanel>() != nullptr; });
+    const auto& defeat = WaitFor<UI_LosePanel>(game);
     tourist.Admire("defeat");
-    const auto& results = tourist.Open<UI_GameOverPanel>(*tourist.Await<UI_LosePanel>().gameOverButton);
+    const auto& results = tourist.Open<UI_GameOverPanel>(*defeat.gameOverButton);
     tourist.Admire("results_defeat");
     tourist.Open<UI_MainMenuPanel>(*results.yesButton);
 }
 
 void VisitAsRegular(Tourist& tourist) {
     StartFrom(tourist.game, {.progress = 0.4f});
-    VisitShopAndAchievements(tourist, tourist.Await<UI_MainMenuPanel>(), "midway");
+    VisitShopAndAchievements(tourist, WaitFor<UI_MainMenuPanel>(tourist.game), "midway");
 }
 
 void VisitAsVeteran(Tourist& tourist) {
     GameDriver& game = tourist.game;
     StartFrom(game, {.progress = 1, .difficulty = 3});
-    const auto& menu = tourist.Await<UI_MainMenuPanel>();
+    const auto& menu = WaitFor<UI_MainMenuPanel>(game);
     tourist.Admire("menu_complete");
     VisitShopAndAchievements(tourist, menu, "complete");
     const auto& heroes = tourist.Open<UI_ChooseFirstHeroPanel>(*menu.newGameButton);
@@ -194,17 +195,17 @@ void WinFirstSurvival(Tourist& tourist, int level) {
         ContinueRun(tourist, {.progress = 0.3f, .level = level, .isHardy = true, .knowsTutorials = false});
     tourist.Admire("camp_survival");
     StartBattle(tourist, camp);
-    tourist.Await<UI_Teaching02Panel>();
+    WaitFor<UI_Teaching02Panel>(game);
     tourist.Admire("tutorial_survival");
     game.Tap({0, 0});
 
-    tourist.WaitFor("a win", [] { return BattleManagerBase::Live()->isWin; });
+    tourist.FightToTheEnd();
     tourist.Admire("battle_won");
-    tourist.Await<UI_WinPanel>();
+    WaitFor<UI_WinPanel>(game);
     game.Run(3);
     tourist.Admire("victory");
     game.Tap({0, 0});
-    tourist.Await<UI_BattleReadyPanel>();
+    WaitFor<UI_BattleReadyPanel>(game);
     tourist.Admire("camp_boosts");
     TakeBoost(tourist, camp);
     tourist.Admire("camp_midway");
@@ -227,22 +228,23 @@ void ReachEnding(Tourist& tourist, int lastLevel) {
     const auto& camp = ContinueRun(tourist, {.progress = 1, .level = lastLevel, .isHardy = true});
     tourist.Admire("camp_last_level");
     StartBattle(tourist, camp);
-    tourist.Roam(10);
+    tourist.FightFor(10);
     tourist.Snap("battle_last_level");
-    tourist.Await<UI_WinPanel>();
+    tourist.FightToTheEnd();
+    WaitFor<UI_WinPanel>(game);
     game.Run(1);
     game.Tap({0, 0});
     game.FinishLoading();
 
     const Button& settle = *EndManager::Instance->endPanel->settlementButton;
-    tourist.WaitFor("the end of the story", [&] { return GameDriver::CanClick(settle); });
+    WaitUntil(game, "the end of the story", [&] { return GameDriver::CanClick(settle); });
     tourist.Admire("ending");
     const auto& results = tourist.Open<UI_GameOverPanel>(settle);
     tourist.Admire("results_ending");
     game.Click(*results.yesButton);
     game.Run(1);
     tourist.Admire("ending_makers");
-    tourist.Await<UI_MainMenuPanel>();
+    WaitFor<UI_MainMenuPanel>(game);
     tourist.Admire("menu_after_ending");
 }
 

@@ -1,29 +1,22 @@
 #include "tour/tourist.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 #include <fmt/core.h>
 
 #include "battle/managers/battle_manager_base.h"
+#include "campaign/autopilot.h"
 #include "driver/layout_audit.h"
 #include "driver/open_windows.h"
 #include "engine/core/scenes.h"
-#include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
-#include "player/roaming.h"
+#include "player/thumb.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kEntranceSeconds = 1.5f;
-constexpr float kPatienceSeconds = 300;
-
-bool IsFighting() {
-    const BattleManagerBase* battle = BattleManagerBase::Live();
-    return battle && !battle->isOver && Time().timeScale > 0;
-}
 
 /// The frontmost window, and the scene's own canvases.
 std::vector<const Node*> ScreensInFront() {
@@ -59,20 +52,22 @@ void Tourist::Admire(std::string_view name) {
     Snap(name);
 }
 
-void Tourist::WaitStillFor(std::string_view what, const std::function<bool()>& done) {
-    if (game.RunUntil(done, kPatienceSeconds)) return;
-    throw std::runtime_error(fmt::format("stuck in {}, waiting for {}", SceneList().Active().Name(), what));
-}
-
-void Tourist::WaitFor(std::string_view what, const std::function<bool()>& done) {
-    WaitStillFor(what, [&] {
-        if (done()) return true;
-        IsFighting() ? thumb.Push(RoamingDirection()) : thumb.Lift();
+void Tourist::FightUntil(const std::function<bool(float seconds)>& done) {
+    const BattleManagerBase& battle = *BattleManagerBase::Live();
+    Autopilot pilot(random);
+    Thumb thumb;
+    WaitUntil(game, "the battle to go on", [&] {
+        if (battle.isWin || battle.isOver || done(battle.lvTime - battle.lvTimePro)) return true;
+        thumb.Push(pilot.Steer());
         return false;
     });
     thumb.Lift();
 }
 
-void Tourist::Roam(float seconds) {
-    WaitFor("time to pass", [until = Time().now + seconds] { return Time().now >= until || !IsFighting(); });
+void Tourist::FightFor(float seconds) {
+    FightUntil([seconds](float soFar) { return soFar >= seconds; });
+}
+
+void Tourist::FightToTheEnd() {
+    FightUntil([](float) { return false; });
 }

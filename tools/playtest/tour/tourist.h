@@ -4,8 +4,8 @@
 #include <string>
 
 #include "driver/game_driver.h"
-#include "framework/ui/ui_system.h"
-#include "player/thumb.h"
+#include "engine/core/random.h"
+#include "player/patience.h"
 
 /// Finds its way about the game by touch, and takes the pictures.
 class Tourist {
@@ -19,28 +19,17 @@ public:
     /// As `Snap`, once entrances have played out.
     void Admire(std::string_view name);
 
-    /// Throws if `done` does not come true within any battle's time.
-    void WaitStillFor(std::string_view what, const std::function<bool()>& done);
-    /// As `WaitStillFor`, but in a battle the leader roams meanwhile.
-    void WaitFor(std::string_view what, const std::function<bool()>& done);
-    /// Lets this much time pass, or less if the battle ends.
-    void Roam(float seconds);
+    /// Lets the autopilot fight until `done`, which is given the seconds of the level so far, or until the battle is
+    /// decided.
+    void FightUntil(const std::function<bool(float seconds)>& done);
+    void FightFor(float seconds);
+    void FightToTheEnd();
 
-    template <class Window>
-    static Window* Find() {
-        auto* window = VelkFrame::UISystem::GetWindow<Window>();
-        return window && window->UIEnable() ? window : nullptr;
-    }
-    template <class Window>
-    Window& Await() {
-        WaitFor(VelkFrame::FullName<Window>(), [] { return Find<Window>() != nullptr; });
-        return *Find<Window>();
-    }
     /// Clicks, and gives the window that this leads to.
     template <class Window>
     Window& Open(const engine::Component& control) {
         game.Click(control);
-        return Await<Window>();
+        return WaitFor<Window>(game);
     }
 
     GameDriver& game;
@@ -48,5 +37,5 @@ public:
 private:
     std::string folder;
     int pictureCount = 0;
-    Thumb thumb;
+    engine::Random random;
 };

@@ -1,4 +1,4 @@
-#include "player/roaming.h"
+#include "monkey/roaming.h"
 
 #include <algorithm>
 
