@@ -5,13 +5,13 @@
 #include "data/resources/rescoures_manager.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/canvas.h"
-#include "flow/scenes/shopping_manager.h"
 #include "flow/game/game_manager.h"
+#include "flow/scenes/shopping_manager.h"
 #include "flow/sound/audio_manager.h"
 #include "framework/audio/audio_module.h"
 #include "framework/dispatch/mono_system.h"
 #include "framework/root/velk_frame_root.h"
-#include "framework/ui/ui_system.h"
+#include "screens/hud/thumb_stick.h"
 #include "screens/overlays.h"
 
 using namespace engine;
@@ -39,7 +39,6 @@ void BuildRoot(Node& node, const GameSettings& settings) {
 
     Node& interface = node.AddChild("Interface");
     BuildInterface(interface);
-    interface.GetInTree<UISystem>()->tipIcon = RescouresManager::GetSpriteRes;
 
     Node& managers = node.AddChild("Managers");
     managers.Add<AudioManager>();

@@ -1,6 +1,7 @@
 #include "screens/overlays.h"
 
 #include "data/resources/rescoures_manager.h"
+#include "framework/dispatch/velk_frame_extension.h"
 #include "framework/root/velk_frame_root.h"
 #include "framework/ui/ui_beatuiful_tips.h"
 #include "framework/ui/ui_bgm_name_pre.h"
@@ -14,11 +15,13 @@ using namespace VelkFrame;
 
 namespace {
 
-constexpr int kJoystickOrder = 5;
 constexpr int kInterfaceOrder = 10;
 constexpr int kWindowLayers = 5;
 constexpr float kBottomTipsInset = 150;
 constexpr float kLowBottomTipsInset = 6;
+constexpr int kMostBottomTips = 2;
+/// As many as fit on the narrowest screen.
+constexpr int kNoticesInARow = 3;
 
 constexpr std::string_view kTipKey = "UITipsItem";
 constexpr std::string_view kMiddleTipKey = "UIBeatuifulTips";
@@ -36,23 +39,42 @@ private:
     float padding;
 };
 
+/// Sends the oldest tips of its area back to their pool when more come than it has room for.
+class TipLimit : public Component {
+public:
+    explicit TipLimit(int room) : most(room) {}
+
+    void LateUpdate() override {
+        for (int extra = GetNode().ChildCount() - most; extra > 0; --extra) {
+            VelkFrameExtension::GameObjectPushPool(GetNode().Child(0));
+        }
+    }
+
+private:
+    int most;
+};
+
 void BuildTip(Node& node) {
-    Place(node, Centred({0, 0}, {920, 44}));
+    Place(node, Centred({0, 0}, {0, 44}));
     auto& tip = node.Add<UITipsItem>();
-    tip.bg = kit::Picture(node, "ui/tip", Centred({0, 0}, {0, 44}));
-    tip.infoText = kit::Value(node, "Text", Fill(28, 4, 28, 4), kit::style::label.Sized(24));
-    tip.bg->GetNode().Add<HugText>(*tip.infoText, 56.0f);
+    tip.bg = kit::Picture(node, "ui/tip");
+    tip.infoText = kit::Value(node, "Text", Centred({0, 0}, {864, 36}), kit::style::label.Sized(24));
+    node.Add<HugText>(*tip.infoText, 56.0f);
 }
 
+/// Only the rims take the notice's tint, which would muddy the lacquer.
 void BuildMiddleTip(Node& node) {
-    Place(node, Centred({0, 0}, {500, 96}));
+    Place(node, Centred({0, 0}, {310, 78}));
     auto& tip = node.Add<UIBeatuifulTips>();
     tip.cg = node.Add<CanvasGroup>();
-    tip.bg = kit::Picture(node, "ui/notice", Fill(40, 5, 0, 5));
-    tip.iconBg = kit::Picture(node, "ui/notice_disc", At(anchor::left, {0, 0}, Vec2(104)));
-    tip.icon = kit::Icon(tip.iconBg->GetNode(), "", Centred({0, 0}, Vec2(64)));
-    kit::Caption(node, "Achievements/Earned", Fill(112, 14, 20, 56), kit::style::label.Sized(19).Left());
-    tip.infoText = kit::Value(node, "Text", Fill(112, 40, 20, 17), kit::style::title.Sized(28).Left());
+    kit::Picture(node, "ui/tag", Fill(44, 9, 8, 11), kit::palette::lacquer);
+    tip.bg = kit::Picture(node, "ui/notice", Fill(36, 2, 0, 2));
+    tip.iconBg = kit::Picture(node, "ui/notice_disc", At(anchor::left, {0, 0}, Vec2(84)));
+    tip.icon = kit::Icon(tip.iconBg->GetNode(), "", Centred({0, 0}, Vec2(0)));
+    tip.icon->GetNode().localScale = Vec3(0.8f);
+    kit::Caption(node, "Achievements/Earned", Fill(88, 12, 14, 44),
+                 kit::style::label.Sized(18).Coloured(kit::palette::gold).Left());
+    tip.infoText = kit::Value(node, "Text", Fill(88, 34, 14, 14), kit::style::button.Sized(24).Left());
 }
 
 void BuildMask(Node& node) {
@@ -72,9 +94,9 @@ UILayer AddLayer(Node& canvas, int index) {
 }
 
 /// Tips stack up from `point`, `inset` units in from that edge of the screen.
-Node& AddTipArea(Node& canvas, std::string_view name, Vec2 point, float inset) {
+Node& AddTipArea(Node& canvas, std::string_view name, Vec2 point, float inset, int columns = 1) {
     Node& area = AddRect(canvas, name, At(point, {0, point == anchor::top ? -inset : inset}, {0, 0}));
-    area.Add<ColumnLayout>(4.0f, point);
+    area.Add<GridLayout>(columns, Vec2(4), point);
     area.Add<CanvasGroup>().blocksPointer = false;
     return area;
 }
@@ -106,8 +128,10 @@ void BuildInterface(Node& node) {
     system.UITipsItemParentTop = AddTipArea(node, "TopTips", anchor::top, 132);
     system.UITipsItemParentTopSpread = AddTipArea(node, "TopSpreadTips", anchor::top, 240);
     system.UITipsItemParentBottom = AddTipArea(node, "BottomTips", anchor::bottom, kBottomTipsInset);
+    system.UITipsItemParentBottom->Add<TipLimit>(kMostBottomTips);
     system.UITipsItemParentBottomSpread = AddTipArea(node, "BottomSpreadTips", anchor::bottom, 258);
-    system.UITipsItemParentMiddle = AddTipArea(node, "MiddleTips", anchor::centre, 0);
+    // Achievements are announced together with a battle's outcome, whose window takes the middle of the screen.
+    system.UITipsItemParentMiddle = AddTipArea(node, "Notices", anchor::top, 4, kNoticesInARow);
     system.blackMaskArea = AddRect(node, "BlackMasks");
 
     system.UITipsItemPrefab = kTipKey;
@@ -119,23 +143,11 @@ void BuildInterface(Node& node) {
 void LowerBottomTips(bool isLow) {
     Node& area = *VelkFrameRoot::RootTransform().GetInTree<UISystem>()->UITipsItemParentBottom;
     area.localPosition.y = isLow ? kLowBottomTipsInset : kBottomTipsInset;
+    area.Get<GridLayout>()->columns = isLow ? kMostBottomTips : 1;
 }
 
 void RegisterOverlayTemplates() {
     Store().RegisterTemplate(kTipKey, BuildTip);
     Store().RegisterTemplate(kMiddleTipKey, BuildMiddleTip);
     Store().RegisterTemplate(kMaskKey, BuildMask);
-}
-
-Joystick& BuildJoystick(Node& node) {
-    node.Add<Canvas>(kJoystickOrder);
-    Node& area = AddRect(node, "TouchArea");
-    area.Add<CanvasGroup>().alpha = 0.6f;
-    const Placement atRest{anchor::bottomLeft, anchor::bottomLeft, anchor::centre, {94, 94}, Vec2(152)};
-    Node& base = kit::Picture(area, "ui/joystick_base", atRest).GetNode();
-    Node& knob = kit::Picture(base, "ui/joystick_knob", Centred({0, 0}, Vec2(70))).GetNode();
-    auto& joystick = area.Add<Joystick>();
-    joystick.base = base;
-    joystick.knob = knob;
-    return joystick;
 }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/input/joystick.h"
+#include "engine/core/node.h"
 
 /// Turns `node` into the canvas that lasts for the whole game, with the window manager, its five layers, the places
 /// for tips, the music banner and the black mask's area.
 void BuildInterface(engine::Node& node);
 
-/// Moves the bottom tips down to the screen's edge, where they hide nothing of a battle, or back above the menus'
-/// buttons.
+/// Lays the bottom tips side by side along the screen's edge, below the ground of a battle, or stacks them above the
+/// menus' buttons again.
 void LowerBottomTips(bool isLow);
 
 /// The templates from which the window manager makes its tips and black masks.
 void RegisterOverlayTemplates();
-
-/// Turns `node` into a canvas beneath the windows, on which a press anywhere takes hold of the stick.
-engine::Joystick& BuildJoystick(engine::Node& node);

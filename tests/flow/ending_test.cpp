@@ -1,3 +1,5 @@
+#include "data/config/lv_config.h"
+#include "data/resources/rescoures_manager.h"
 #include "engine/input/input.h"
 #include "engine/text/localisation.h"
 #include "flow/scenes/end_manager.h"
@@ -85,6 +87,28 @@ TEST_F(Ending, LeadsByResultsMakersAndLogoToASavedFreshRun) {
     EXPECT_EQ(Game().thisGameGZ.hardLv, 2);
     EXPECT_EQ(Game().allGameGz.hardMaxLvOpen, 2);
     EXPECT_EQ(Game().allGameGz.historyKillTop.front(), 321);
+}
+
+TEST_F(Ending, ADoubleClickOpensTheResultsOnceAndLeavesThemOpenAtTheLastLevel) {
+    Start();
+    FinishRun(1, 1);
+    const int lastLv = static_cast<int>(RescouresManager::GetConfig<LvConfig>()->dic.size());
+    Game().thisGameGZ.lv = lastLv + 1;
+    Game().thisGameGZ.killCountThisGame = 321;
+    Run(24);
+    // The results' own button comes to lie over the upper half of this one.
+    const engine::Vec2 spot =
+        Panel().settlementButton->GetNode().Get<engine::UiRect>()->OnCanvas().Centre() + engine::Vec2(0, 20);
+    Tap(spot);
+    Run(0.15f);
+    Tap(spot);
+    ASSERT_TRUE(Open<UI_GameOverPanel>());
+    EXPECT_EQ(Open<UI_GameOverPanel>()->lvText->Text(), std::to_string(lastLv));
+    EXPECT_EQ(std::ranges::count(Game().allGameGz.historyKillTop, 321), 1);
+
+    Run(0.5f);
+    Tap(spot);
+    EXPECT_FALSE(Open<UI_GameOverPanel>());
 }
 
 TEST_F(Ending, BossNoticeShowsItsAwardAndIsCutShortWithThePanel) {

@@ -6,6 +6,8 @@
 #include "data/resources/rescoures_manager.h"
 #include "engine/input/input.h"
 #include "engine/text/localisation.h"
+#include "framework/ui/ui_beatuiful_tips.h"
+#include "framework/ui/ui_tips_item.h"
 #include "screens/dialogs/ui_game_over_panel.h"
 #include "screens/dialogs/ui_give_up_extra_teammate_panel.h"
 #include "screens/dialogs/ui_lose_panel.h"
@@ -86,7 +88,8 @@ TEST_F(BattleScreens, NothingOfOneBattleShowsInTheNext) {
     EnterBattle();
     EXPECT_LT(hud.recordPointTran->ChildCount(), firstCount);
     EXPECT_EQ(hud.recordPointTran->ChildCount(), hud.bsm->hasRecordPointMax);
-    for (const auto& marker : hud.recordPointList) EXPECT_FALSE(marker->hasGo->IsActive() || marker->flashGo->IsActive());
+    for (const auto& marker : hud.recordPointList)
+        EXPECT_FALSE(marker->hasGo->IsActive() || marker->flashGo->IsActive());
     EXPECT_FALSE(hud.magnetTipsCg->IsActiveAndEnabled());
     EXPECT_FALSE(hud.attUpTipsCg->IsActiveAndEnabled());
     EXPECT_FALSE(hud.timeOverText->IsActiveAndEnabled());
@@ -137,6 +140,40 @@ TEST_F(BattleScreens, TheWinWindowIgnoresPressesWhileThePlayerStillSteers) {
     EXPECT_FALSE(BattleManagerBase::Live());
 }
 
+TEST_F(BattleScreens, APauseInTheBattlesLastFrameComesBeforeItsOutcome) {
+    UI_BattleMainPanel& hud = EnterBattle();
+    // The press takes one frame, and the time would run out in that of the release.
+    hud.bsm->lvTimePro = 1.5f * kFrame;
+    Click(*hud.optionButton);
+    Run(1);
+    ASSERT_FALSE(Open<UI_LosePanel>());
+    Click(*Open<UI_PausePanel>()->closeButton);
+    Step();
+    EXPECT_TRUE(Open<UI_LosePanel>());
+}
+
+TEST_F(BattleScreens, ABurstOfTipsShowsOnlyTheNewestAndKeepsToTheBottomEdge) {
+    EnterBattle();
+    for (int i = 1; i <= 6; ++i) UISystem::AddTipsBottom("Tip " + std::to_string(i), 1);
+    Step();
+    std::vector<std::string> shown;
+    for (const auto* tip : Game().velkCanvasCamera->GetNode().GetAllInTree<VelkFrame::UITipsItem>()) {
+        shown.push_back(tip->infoText->Text());
+        EXPECT_LT(Canvas::Size().y / 2 + tip->bg->GetNode().Get<UiRect>()->OnCanvas().max.y, 52);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("Tip 5", "Tip 6"));
+}
+
+TEST_F(BattleScreens, AchievementNoticesKeepAboveTheVictoryBanner) {
+    EnterBattle().bsm->Win();
+    for (int i = 0; i < 6; ++i) UISystem::AddBeautifulTipsMiddle("A notice", "ui/icons/star", colors::yellow, 2);
+    Run(1.2f);
+    const float bannerTop = Open<UI_WinPanel>()->GetNode().Child("Banner").Get<UiRect>()->OnCanvas().max.y;
+    const auto notices = Game().velkCanvasCamera->GetNode().GetAllInTree<VelkFrame::UIBeatuifulTips>();
+    ASSERT_EQ(notices.size(), 6u);
+    for (const auto* notice : notices) EXPECT_GE(notice->GetNode().Get<UiRect>()->OnCanvas().min.y, bannerTop);
+}
+
 TEST_F(BattleScreens, TheLoseWindowGivesTheReasonAndOneOfNineTips) {
     BattleSceneManager& battle = *EnterBattle().bsm;
     battle.Lose();
@@ -169,9 +206,11 @@ TEST_F(BattleScreens, GivingUpShowsTheRunsPlaceAndHeroesAndThenEndsIt) {
     UI_GameOverPanel& results = *Ref(Open<UI_GameOverPanel>());
     EXPECT_EQ(results.killCountText->Text(), "60");
     EXPECT_EQ(results.rankPreDic.at(7)->text->Text(), "30");
-    for (const auto& [place, entry] : results.rankPreDic) EXPECT_EQ(entry->bgImage->color == colors::yellow, place == 3);
+    for (const auto& [place, entry] : results.rankPreDic)
+        EXPECT_EQ(entry->bgImage->color == colors::yellow, place == 3);
     for (const auto& [level, row] : RescouresManager::GetConfig<TeammateConfig>()->dic.at(GameData::weapon_Sword)) {
-        EXPECT_EQ(results.avaSprAvaDic.at(row.thisName)->material, level <= 3 ? Game().whiteMaterial : Game().blackMaterial);
+        EXPECT_EQ(results.avaSprAvaDic.at(row.thisName)->material,
+                  level <= 3 ? Game().whiteMaterial : Game().blackMaterial);
     }
 
     Click(*results.yesButton);

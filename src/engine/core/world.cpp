@@ -49,12 +49,13 @@ void World::Step(float seconds) {
 
     ++clock.frame;
     clock.unscaledDelta = seconds;
-    clock.delta = seconds * clock.timeScale;
     clock.unscaledNow += clock.unscaledDelta;
-    clock.now += clock.delta;
 
     State<Input>().BeginFrame(seconds);
     State<PointerRouter>().Route(State<Input>().PointerInputs());
+    // Only now, so that a press which pauses the game stops this very frame: nothing is won or lost behind a pause.
+    clock.delta = seconds * clock.timeScale;
+    clock.now += clock.delta;
 
     for (clock.fixedDebt += clock.delta; clock.fixedDebt >= Clock::kFixedStep; clock.fixedDebt -= Clock::kFixedStep) {
         lifecycle.Run(Component::kFixedUpdate);

@@ -11,7 +11,7 @@ struct Clock {
     static constexpr float kFixedStep = 0.02f;
 
     float timeScale = 1;
-    /// This frame's seconds, scaled by the time scale that held when the frame began.
+    /// This frame's seconds, scaled by the time scale that held once the frame's presses were answered.
     float delta = 0;
     float unscaledDelta = 0;
     /// Scaled and unscaled seconds since the world began.

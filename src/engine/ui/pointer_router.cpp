@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
@@ -13,6 +14,9 @@ using Kind = PointerEvent::Kind;
 
 /// Canvas units that a pressed pointer moves before it drags.
 constexpr float kDragThreshold = 4;
+/// Two presses this close, in real seconds and in canvas units, are one double click.
+constexpr double kDoubleClickSeconds = 0.35;
+constexpr float kDoubleClickReach = 12;
 
 bool TakesPresses(const Node& node) {
     return std::ranges::any_of(node.Components(), [](const auto& component) {
@@ -68,11 +72,20 @@ void PointerRouter::Route(const std::vector<PointerInput>& inputs) {
         if (input.action == Action::Down) {
             pointer.pressed = pointer.hovered;
             pointer.pressPosition = position;
+            const Press press{position, Time().unscaledNow, pointer.hovered.Get()};
+            pointer.mayClick = !IsStray(press);
+            lastPress = press;
             Send(pointer, pointer.pressed, Kind::Down);
-        } else if (pressed.Get() == pointer.hovered.Get()) {
+        } else if (pointer.mayClick && pressed.Get() == pointer.hovered.Get()) {
             Send(pointer, pressed, Kind::Click);
         }
     }
+}
+
+bool PointerRouter::IsStray(const Press& press) const {
+    return lastPress && lastPress->node.Get() != press.node.Get() &&
+           press.time - lastPress->time < kDoubleClickSeconds &&
+           glm::distance(press.position, lastPress->position) < kDoubleClickReach;
 }
 
 void PointerRouter::Hover(Pointer& pointer, Node* target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -33,7 +34,16 @@ private:
         Target hovered;
         Target pressed;
         bool dragging = false;
+        bool mayClick = true;
     };
+    struct Press {
+        Vec2 position;
+        double time;
+        Ref<Node> node;
+    };
+
+    /// Whether this is the second half of a double click whose first half has put another control in its way.
+    bool IsStray(const Press& press) const;
 
     static void Hover(Pointer& pointer, Node* target);
     static void Move(Pointer& pointer);
@@ -41,6 +51,7 @@ private:
     static void Send(const Pointer& pointer, const Target& target, PointerEvent::Kind kind);
 
     OrderedMap<int, Pointer> pointers;
+    std::optional<Press> lastPress;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/spawn/canva_manager.h"
+#include "battle/spawn/pooled_children.h"
 #include "data/gamedata/names.h"
 #include "flow/game/game_manager.h"
 #include "flow/player/program_create_shape.h"
@@ -76,7 +77,7 @@ void AudioPlayManager::LeftScene() {
     audioSource->Stop();
     panel->UnInit();
     ai.Stop();
-    for (; !vgList.empty(); vgList.pop_back()) vgList.back()->UnInit();
+    UnInitAll(vgList);
     GameManager::EnterNewScene(GameData::sceneName_MainMenu);
 }
 

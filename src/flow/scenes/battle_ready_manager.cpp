@@ -11,6 +11,7 @@
 #include "engine/graphics/tile_layer.h"
 #include "engine/time/clock.h"
 #include "flow/game/game_manager.h"
+#include "flow/scenes/posed_model.h"
 #include "flow/scenes/shopping_manager.h"
 #include "flow/sound/audio_manager.h"
 #include "framework/event/event_system.h"
@@ -73,13 +74,7 @@ void BattleReadyManager::Update() {
 
 void BattleReadyManager::UnInit() {
     EventRemove();
-    for (; !modelList.empty(); modelList.pop_back()) {
-        TeammateModelPre& model = *modelList.back();
-        model.GetNode().localScale = Vec3(1);
-        model.anim->Play(GameData::Anim_Pos);
-        model.GetNode().localPosition = Vec3(0);
-        model.UnInit();
-    }
+    for (; !modelList.empty(); modelList.pop_back()) ReturnPosedModel(*modelList.back());
 }
 
 void BattleReadyManager::DataSet() {
@@ -98,7 +93,7 @@ void BattleReadyManager::DataSet() {
     int& bestLv = allGameGz->everyLvMaxLvDic[thisGameGz->hardLv];
     isCanJumpLv = lv < bestLv;
     bestLv = std::max(bestLv, lv);
-    isOpenJump = !isVampire && allGameGz->achievementOpenDic.at(GameData::achievementOpen_JumpLv).isOpen;
+    isOpenJump = !isVampire && GameManager::Instance->IsCheckAchievementOpen(GameData::achievementOpen_JumpLv);
 }
 
 void BattleReadyManager::BgTilemapSet() {

@@ -16,6 +16,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/time/clock.h"
 #include "flow/game/game_manager.h"
+#include "flow/scenes/posed_model.h"
 #include "flow/scenes/shopping_manager.h"
 #include "flow/sound/audio_manager.h"
 #include "framework/ui/ui_system.h"
@@ -110,7 +111,7 @@ void MainMenuManager::DataSet() {
         highestReached = threshold;
         killTitle = title;
     }
-    isAudioPlayOpen = progress.achievementOpenDic.at(GameData::achievementOpen_MusicPlayerOpen).isOpen;
+    isAudioPlayOpen = GameManager::Instance->IsCheckAchievementOpen(GameData::achievementOpen_MusicPlayerOpen);
     chooseHardLv = GameManager::Instance->thisGameGZ.hardLv;
 }
 
@@ -149,10 +150,7 @@ void MainMenuManager::SetModel() {
 void MainMenuManager::UnInit() {
     for (const auto& [name, model] : modelDic) {
         model->SetWhite();
-        model->GetNode().localScale = Vec3(1);
-        model->anim->Play(GameData::Anim_Pos);
-        model->GetNode().localPosition = Vec3(0);
-        model->UnInit();
+        ReturnPosedModel(*model);
     }
     modelDic.clear();
 }

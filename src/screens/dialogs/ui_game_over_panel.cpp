@@ -1,6 +1,9 @@
 #include "screens/dialogs/ui_game_over_panel.h"
 
+#include <algorithm>
+
 #include "battle/managers/battle_manager_base.h"
+#include "data/config/lv_config.h"
 #include "data/config/teammate_config.h"
 #include "data/resources/rescoures_manager.h"
 #include "flow/game/game_manager.h"
@@ -36,7 +39,8 @@ void UI_GameOverPanel::Build(Node& node) {
     self.avaTran = AddRect(panel, "Heroes", At(anchor::topLeft, {40, -158}, {564, 376}));
     self.AvaInit(*RescouresManager::GetConfig<TeammateConfig>());
 
-    kit::Caption(panel, "Results/TopList", At(anchor::topRight, {-40, -118}, {252, 34}), kit::style::paperHeading);
+    kit::Caption(panel, "Achievements/TopKills", At(anchor::topRight, {-40, -118}, {252, 34}),
+                 kit::style::paperHeading);
     self.UI_RankPreTran = UI_RankPre::BuildList(panel, At(anchor::topRight, {-40, -156}, {252, 378}));
 
     self.yesButton = kit::TextButton(panel, "Results/Continue", At(anchor::bottom, {0, 28}, {300, 74}), kit::Tone::Red);
@@ -63,15 +67,18 @@ void UI_GameOverPanel::OnCreate() {
 void UI_GameOverPanel::OnShow() {
     UI_WindowBase::OnShow();
     const GameManager& game = *GameManager::Instance;
+    const ThisGameGZ& thisGameGz = game.thisGameGZ;
     for (const auto& [kind, levels] : RescouresManager::GetConfig<TeammateConfig>()->dic) {
         for (const auto& [level, row] : levels) {
             const bool reached = level <= game.allGameGz.weaponOpenMaxDic.at(kind);
             avaSprAvaDic.at(row.thisName)->material = reached ? game.whiteMaterial : game.blackMaterial;
         }
     }
-    getCoinText->SetText(std::to_string(game.thisGameGZ.getCoinThisGame));
-    killCountText->SetText(std::to_string(game.thisGameGZ.killCountThisGame));
-    lvText->SetText(std::to_string(game.thisGameGZ.lv));
+    getCoinText->SetText(std::to_string(thisGameGz.getCoinThisGame));
+    killCountText->SetText(std::to_string(thisGameGz.killCountThisGame));
+    // A finished run stands one past the last level.
+    const auto lastLv = static_cast<int>(RescouresManager::GetConfig<LvConfig>()->dic.size());
+    lvText->SetText(std::to_string(std::min(thisGameGz.lv, lastLv)));
     UI_RankPre::ShowList(rankPreDic, game.allGameGz.historyKillTop, game.killRankId);
 }
 

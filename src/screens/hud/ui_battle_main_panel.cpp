@@ -1,13 +1,13 @@
 #include "screens/hud/ui_battle_main_panel.h"
 
 #include "battle/managers/battle_scene_manager.h"
-#include "framework/res/res_system.h"
+#include "battle/spawn/pooled_children.h"
 #include "screens/hud/hud_parts.h"
 #include "screens/hud/ui_record_point_pre.h"
+#include "screens/item_list.h"
 #include "screens/kit/kit.h"
 
 using namespace engine;
-using namespace VelkFrame;
 
 void UI_BattleMainPanel::Build(Node& node) {
     auto& self = node.Add<UI_BattleMainPanel>();
@@ -16,7 +16,8 @@ void UI_BattleMainPanel::Build(Node& node) {
     // The warning stands in the half of the trough that is empty by the time it appears.
     Node& clock = hud::MedallionStrip(node, "ui/icons/hourglass", At(anchor::topLeft, {36, -12}, {240, 46}));
     self.timeBar = kit::Gauge(clock, Fill(32, 11, 14, 12), kit::palette::ice);
-    self.timeOverText = kit::Value(clock, "TimeLeft", At(anchor::right, {-22, 1}, {84, 40}), kit::style::number.Sized(30).Right());
+    self.timeOverText =
+        kit::Value(clock, "TimeLeft", At(anchor::right, {-22, 1}, {84, 40}), kit::style::number.Sized(30).Right());
 
     self.recordPointTran = kit::Plate(node, At(anchor::top, {0, -52}, {0, 40}));
     self.recordPointTran->Add<RowLayout>();
@@ -43,12 +44,8 @@ void UI_BattleMainPanel::OnShow() {
     BeginBattle(*bsm);
     AttSignSet(bsm->isCanAttack);
 
-    ReturnRecordPoints();
-    for (int i = 0; i < bsm->hasRecordPointMax; ++i) {
-        recordPointList.emplace_back(
-            ResSystem::InstantiateGameObject<UI_RecordPointPre>(UI_RecordPointPre::assetName, recordPointTran));
-        recordPointList.back()->Init();
-    }
+    UnInitAll(recordPointList);
+    for (int i = 0; i < bsm->hasRecordPointMax; ++i) TakeItem(recordPointList, *recordPointTran).Init();
     FitRecordPointTray(bsm->hasRecordPointMax);
     RecordPointSet();
     timeOverText->GetNode().SetActive(false);
@@ -56,7 +53,7 @@ void UI_BattleMainPanel::OnShow() {
 
 void UI_BattleMainPanel::OnClose() {
     BattleHud::OnClose();
-    ReturnRecordPoints();
+    UnInitAll(recordPointList);
 }
 
 void UI_BattleMainPanel::AttSignSet(bool isCanAtt) {
@@ -75,7 +72,7 @@ void UI_BattleMainPanel::RecordPointFlash(bool isFlash) {
 
 void UI_BattleMainPanel::LvBarSet(int killCount, int needKill) {
     lvProBar->SetValue(static_cast<float>(killCount) / static_cast<float>(needKill));
-    leftEnemyCountText->SetText(std::to_string(killCount) + '/' + std::to_string(needKill));
+    kit::ShowProgress(*leftEnemyCountText, killCount, needKill);
 }
 
 void UI_BattleMainPanel::TimeOverTextSet(float pro, Color color) {
@@ -89,8 +86,4 @@ void UI_BattleMainPanel::TimeOverTextSet(float pro, Color color) {
 void UI_BattleMainPanel::FitRecordPointTray(int count) {
     constexpr float rims = 32;
     recordPointTran->Get<UiRect>()->size.x = static_cast<float>(count) * UI_RecordPointPre::kSize + rims;
-}
-
-void UI_BattleMainPanel::ReturnRecordPoints() {
-    for (; !recordPointList.empty(); recordPointList.pop_back()) recordPointList.back()->UnInit();
 }

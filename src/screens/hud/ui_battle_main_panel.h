@@ -37,5 +37,4 @@ public:
 private:
     /// Sizes the markers' tray to hold `count` of them.
     void FitRecordPointTray(int count);
-    void ReturnRecordPoints();
 };

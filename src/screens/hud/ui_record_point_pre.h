@@ -5,7 +5,6 @@
 /// The gem that stands for one record point in the battle's display.
 class UI_RecordPointPre : public engine::Component {
 public:
-    static constexpr std::string_view assetName = "UI_RecordPointPre";
     /// Its width and height, in canvas units.
     static constexpr float kSize = 24;
 

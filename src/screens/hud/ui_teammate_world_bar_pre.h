@@ -5,8 +5,6 @@
 /// A health bar that can be laid over a hero in the world.
 class UI_TeammateWorldBarPre : public engine::Component {
 public:
-    static constexpr std::string_view assetName = "UI_TeammateWorldBarPre";
-
     static void Build(engine::Node& node);
 
     void Init(engine::Vec3 pos);

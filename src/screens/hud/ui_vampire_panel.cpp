@@ -45,7 +45,8 @@ void UI_VampirePanel::OnCreate() {
 
 void UI_VampirePanel::OnShow() {
     BattleHud::OnShow();
-    BeginBattle(*VampireBattleManager::Instance);
+    vsm = VampireBattleManager::Instance;
+    BeginBattle(*vsm);
     KillBossSet(false);
     WinConditionSet();
 }
@@ -63,6 +64,8 @@ void UI_VampirePanel::WinConditionSet() {
     // A battle that was left early leaves its fade running.
     KillTweens(*winCondition);
     winCondition->alpha = 1;
-    TweenFade(*winCondition, 1, kBannerHoldSeconds).OnComplete([this] { TweenFade(*winCondition, 0, kBannerFadeSeconds); });
+    TweenFade(*winCondition, 1, kBannerHoldSeconds).OnComplete([this] {
+        TweenFade(*winCondition, 0, kBannerFadeSeconds);
+    });
     bossTips->alpha = 0;
 }

@@ -2,6 +2,8 @@
 
 #include "screens/hud/battle_hud.h"
 
+class VampireBattleManager;
+
 /// The display of the survival battle: the time in seconds, an opening banner, and a mark once the boss is dead.
 class UI_VampirePanel : public BattleHud {
 public:
@@ -16,7 +18,9 @@ public:
     void WinConditionSet();
 
     engine::Ref<engine::Label> timeText;
+    /// Never shown: no level announces a boss.
     engine::Ref<engine::CanvasGroup> bossTips;
     engine::Ref<engine::CanvasGroup> winCondition;
     engine::Ref<engine::Node> killBossGo;
+    engine::Ref<VampireBattleManager> vsm;
 };

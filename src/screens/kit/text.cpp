@@ -14,6 +14,10 @@ Label& Value(Node& parent, std::string_view name, const Placement& placement, co
     return AddRect(parent, name, placement).Add<Label>("", look);
 }
 
+void ShowProgress(Label& label, int reached, int all) {
+    label.SetText(std::to_string(reached) + '/' + std::to_string(all));
+}
+
 LocalisedLabel& BindingOf(const Label& caption) {
     return *Ref(caption.GetNode().Get<LocalisedLabel>());
 }

@@ -65,6 +65,8 @@ engine::Label& Caption(engine::Node& parent, std::string_view term, const engine
 /// A label whose text the window sets.
 engine::Label& Value(engine::Node& parent, std::string_view name, const engine::Placement& placement,
                      const Style& look = style::number);
+/// Shows how far something has come, as "3/5".
+void ShowProgress(engine::Label& label, int reached, int all);
 /// What keeps a caption on its term.
 engine::LocalisedLabel& BindingOf(const engine::Label& caption);
 

@@ -1,7 +1,5 @@
 #include "screens/menu/hero_wall.h"
 
-#include <fmt/format.h>
-
 #include "data/gamedata/game_data.h"
 #include "engine/graphics/animator.h"
 #include "screens/kit/kit.h"
@@ -11,7 +9,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLevels = std::size(kit::palette::ranks);
+constexpr int kLevels = GameData::heroMaxLv;
+static_assert(std::size(kit::palette::ranks) == kLevels);
 constexpr std::size_t kKindsPerCabinet = GameData::weaponKinds.size() / 2;
 /// The width and height of an alcove, and the height of the lowest shelf.
 constexpr float kPitch = 81;
@@ -90,5 +89,5 @@ void HeroWall::ShowOpen(std::string_view kind, int openLv) {
         alcove.lock->SetActive(i >= openLv);
         ++i;
     }
-    column.count->SetText(fmt::format("{}/{}", openLv, kLevels));
+    kit::ShowProgress(*column.count, openLv, kLevels);
 }

@@ -1,7 +1,5 @@
 #include "screens/menu/ui_achievement_pre.h"
 
-#include <fmt/format.h>
-
 #include "data/gamedata/game_data.h"
 #include "engine/text/localisation.h"
 #include "screens/kit/kit.h"
@@ -55,7 +53,7 @@ void UI_AchievementPre::UISet(const AchievementOpenGZ& record) {
     const AchievementOpenConfigGZ& row = *record.thisGz;
     nameText->SetText(RankText(row.introduceLo));
     needPropertyText->SetText(RankText(row.achievementNeedPropertyLo));
-    proText->SetText(fmt::format("{}/{}", record.openProCount, row.openNeedCount));
+    ShowProgress(*proText, record.openProCount, row.openNeedCount);
     proImage->fillAmount = static_cast<float>(record.openProCount) / static_cast<float>(row.openNeedCount);
     stateText->SetText(RankText(record.isOpen ? "LockedOpen" : "LockedUn"));
     stateText->color = record.isOpen ? colors::green : colors::red;

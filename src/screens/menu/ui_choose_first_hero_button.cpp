@@ -89,7 +89,7 @@ void UI_ChooseFirstHeroButton::UISet(std::string_view kindName, int openLv, int 
     noGo->SetActive(!isOpen);
     if (!isOpen) return;
 
-    openProText->SetText(fmt::format("{}/6", openLv));
+    ShowProgress(*openProText, openLv, GameData::heroMaxLv);
     titleLo->SetTerm(WeaponTerm(kindName));
     kind = kindName;
     icon->sprite = RescouresManager::GetSpriteRes(GameData::IconName(kindName));

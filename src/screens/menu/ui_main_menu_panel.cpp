@@ -1,7 +1,5 @@
 #include "screens/menu/ui_main_menu_panel.h"
 
-#include <fmt/format.h>
-
 #include "data/gamedata/game_data.h"
 #include "flow/game/game_manager.h"
 #include "flow/scenes/main_menu_manager.h"
@@ -50,7 +48,7 @@ void UI_MainMenuPanel::OnShow() {
     hardAddButton->GetNode().SetActive(canChoose);
 
     heroOpenBar->SetValue(static_cast<float>(menu.openCount) / static_cast<float>(menu.allCount));
-    heroOpenPro->SetText(fmt::format("{}/{}", menu.openCount, menu.allCount));
+    kit::ShowProgress(*heroOpenPro, menu.openCount, menu.allCount);
 
     for (Entry& entry : Entries()) entry.button.onClick.AddListener(std::move(entry.action));
 }

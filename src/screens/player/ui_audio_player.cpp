@@ -2,11 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "battle/spawn/pooled_children.h"
 #include "data/gamedata/names.h"
 #include "flow/player/audio_play_manager.h"
 #include "framework/event/event_system.h"
 #include "framework/listener/velk_event_listener_extend.h"
-#include "framework/res/res_system.h"
+#include "screens/item_list.h"
 #include "screens/kit/kit.h"
 #include "screens/player/ui_song_list_pre.h"
 
@@ -91,15 +92,11 @@ void UI_AudioPlayer::UnInit() {
 
 void UI_AudioPlayer::InsSongPre() {
     songList.clear();
-    for (int i = 0; i < std::ssize(apm->audios); ++i) {
-        auto* item = ResSystem::InstantiateGameObject<UI_SongListPre>(FullName<UI_SongListPre>(), songListTran);
-        item->Init(i, i == apm->currIndex);
-        songList.emplace_back(item);
-    }
+    for (int i = 0; i < std::ssize(apm->audios); ++i) TakeItem(songList, *songListTran).Init(i, i == apm->currIndex);
 }
 
 void UI_AudioPlayer::DelSongPre() {
-    for (; !songList.empty(); songList.pop_back()) songList.back()->UnInit();
+    UnInitAll(songList);
 }
 
 void UI_AudioPlayer::UpDateSongPre() {

@@ -7,7 +7,6 @@ struct TeammateGZ;
 /// The portrait of one hero of the band.
 class UI_BattleReadyAvaPre : public engine::Component {
 public:
-    static constexpr std::string_view assetName = "UI_BattleReadyAvaPre";
     /// In canvas units.
     static constexpr engine::Vec2 kSize{52, 66};
 

@@ -1,32 +1,18 @@
 #include "screens/prep/ui_battle_ready_panel.h"
 
-#include <fmt/core.h>
-
+#include "battle/spawn/pooled_children.h"
 #include "data/config/lv_config.h"
 #include "data/gamedata/names.h"
 #include "data/resources/rescoures_manager.h"
 #include "flow/game/game_manager.h"
 #include "flow/scenes/battle_ready_manager.h"
-#include "framework/res/res_system.h"
+#include "screens/item_list.h"
+#include "screens/kit/text.h"
 #include "screens/kit/wiring.h"
 #include "screens/prep/boost_slots.h"
 #include "screens/tips.h"
 
 using namespace engine;
-
-namespace {
-
-template <class Item>
-Item& TakeItem(std::vector<Ref<Item>>& items, Node& parent) {
-    return *items.emplace_back(VelkFrame::ResSystem::InstantiateGameObject<Item>(Item::assetName, &parent));
-}
-
-template <class Item>
-void ReturnItems(std::vector<Ref<Item>>& items) {
-    for (; !items.empty(); items.pop_back()) items.back()->UnInit();
-}
-
-}  // namespace
 
 void UI_BattleReadyPanel::OnCreate() {
     kit::Wire(*startGameButton, [this] { brm->StartGame(); }, 4, 4);
@@ -42,8 +28,10 @@ void UI_BattleReadyPanel::OnShow() {
     const ThisGameGZ& run = *brm->thisGameGz;
 
     offerGo->SetActive(!brm->chooseList.empty());
-    for (const std::string& kind : brm->chooseList) TakeItem(buyPanelList, *buyPanelTran).Init(run.battleBuyDic.at(kind));
-    for (const TeammateGZ& hero : run.teamList) TakeItem(UI_BattleReadyAvaPreList, *UI_BattleReadyAvaPreTran).Init(hero);
+    for (const std::string& kind : brm->chooseList)
+        TakeItem(buyPanelList, *buyPanelTran).Init(run.battleBuyDic.at(kind));
+    for (const TeammateGZ& hero : run.teamList)
+        TakeItem(UI_BattleReadyAvaPreList, *UI_BattleReadyAvaPreTran).Init(hero);
 
     refreshCostText->SetText(std::to_string(brm->refreshPrice));
     CoinSet();
@@ -64,9 +52,9 @@ void UI_BattleReadyPanel::OnShow() {
 
 void UI_BattleReadyPanel::OnClose() {
     UI_WindowBase::OnClose();
-    ReturnItems(lvProList);
-    ReturnItems(buyPanelList);
-    ReturnItems(UI_BattleReadyAvaPreList);
+    UnInitAll(lvProList);
+    UnInitAll(buyPanelList);
+    UnInitAll(UI_BattleReadyAvaPreList);
 }
 
 void UI_BattleReadyPanel::ShowTrack() {
@@ -83,13 +71,13 @@ void UI_BattleReadyPanel::CoinSet() {
 
 void UI_BattleReadyPanel::BuyLvUpdate() {
     for (const BoostSlot& slot : kBoostSlots) {
-        (this->*slot.text)->SetText(fmt::format("{}/{}", (*brm).*slot.lv, bbc->dic.at(slot.kind).maxLv));
+        kit::ShowProgress(*(this->*slot.text), (*brm).*slot.lv, bbc->dic.at(slot.kind).maxLv);
     }
 }
 
 void UI_BattleReadyPanel::CloseAllChooseButton() {
     brm->SettleReward();
-    ReturnItems(buyPanelList);
+    UnInitAll(buyPanelList);
     offerGo->SetActive(false);
 }
 

@@ -1,7 +1,5 @@
 #include "screens/prep/ui_gaming_buy_panel_pre.h"
 
-#include <fmt/core.h>
-
 #include "data/gamedata/names.h"
 #include "data/records/this_game_gz.h"
 #include "data/resources/rescoures_manager.h"
@@ -23,7 +21,8 @@ void UI_GamingBuyPanelPre::Build(Node& node) {
     self.introduceText = kit::Value(face, "Name", Fill(98, 12, 12, 54),
                                     kit::style::paperLabel.Sized(25).Coloured(kit::palette::ebony).Left());
     self.coeText = kit::Value(face, "Gain", Fill(98, 44, 66, 12), kit::style::paperNumber.Sized(36).Left());
-    self.proText = kit::Value(face, "Level", At(anchor::bottomRight, {-18, 15}, {48, 30}), kit::style::paperLabel.Right());
+    self.proText =
+        kit::Value(face, "Level", At(anchor::bottomRight, {-18, 15}, {48, 30}), kit::style::paperLabel.Right());
 }
 
 void UI_GamingBuyPanelPre::OnCreate() {
@@ -46,7 +45,7 @@ void UI_GamingBuyPanelPre::UiSet() {
     iconImage->sprite = RescouresManager::GetSpriteRes(row.iconName);
     iconImage->SetNativeSize();
     coeText->SetText(row.lvUpCoeIntroduce);
-    proText->SetText(fmt::format("{}/{}", thisGz->lv, row.maxLv));
+    kit::ShowProgress(*proText, thisGz->lv, row.maxLv);
 }
 
 void UI_GamingBuyPanelPre::ButtonSet() {

@@ -8,7 +8,6 @@ struct BattleBuyGZ;
 /// The card of one free boost on offer.
 class UI_GamingBuyPanelPre : public engine::Component {
 public:
-    static constexpr std::string_view assetName = "UI_GamingBuyPanelPre";
     /// In canvas units.
     static constexpr engine::Vec2 kSize{276, 100};
 

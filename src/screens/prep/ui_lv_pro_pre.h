@@ -7,7 +7,6 @@ class UI_LvProPre : public engine::Component {
 public:
     enum State { kAhead, kDone, kCurrent };
 
-    static constexpr std::string_view assetName = "UI_LvProPre";
     /// Its width and height, in canvas units.
     static constexpr float kSize = 28;
 

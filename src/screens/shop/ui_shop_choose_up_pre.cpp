@@ -1,7 +1,5 @@
 #include "screens/shop/ui_shop_choose_up_pre.h"
 
-#include <fmt/core.h>
-
 #include "data/gamedata/names.h"
 #include "data/records/all_game_gz.h"
 #include "data/resources/rescoures_manager.h"
@@ -47,7 +45,7 @@ void UI_ShopChooseUpPre::ThisToggleEvent(bool isOn) {
 
 void UI_ShopChooseUpPre::LvUpdate() {
     const int lvMax = thisGz->thisGz->lvMax;
-    lvText->SetText(fmt::format("{}/{}", thisGz->lv, lvMax));
+    kit::ShowProgress(*lvText, thisGz->lv, lvMax);
     lvBar->fillAmount = thisGz->isFull ? 1 : static_cast<float>(thisGz->lv) / static_cast<float>(lvMax);
     lvBar->color = thisGz->isFull ? kit::palette::gold : kit::palette::jade;
 }
