@@ -14,7 +14,7 @@ namespace Figure {
 enum class Strike { Swing, Thrust, Shoot, Cast };
 
 /// The sprites of one doll, back to front.
-using Sprites = std::vector<engine::Ref<engine::SpriteRenderer>>;
+using Sprites = engine::SmallVector<engine::Ref<engine::SpriteRenderer>>;
 using SpriteView = std::span<const Sprites::value_type>;
 
 /// Gives `body` the child "Anim", whose animator starts out walking and knows the states that `GameData` names. The

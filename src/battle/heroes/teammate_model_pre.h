@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/figure.h"
 #include "engine/core/node.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ public:
     void Flinch();
 
     engine::Ref<engine::Animator> anim;
-    std::vector<engine::Ref<engine::SpriteRenderer>> bodySprArray;
+    Figure::Sprites bodySprArray;
     engine::Ref<engine::Node> firePoint;
     engine::Ref<engine::Node> bubbleArea;
     /// An x scale of -1 turns the figure to the right.

@@ -63,7 +63,7 @@ private:
     float position = 0;
     const AudioClip* playing = nullptr;
     std::unique_ptr<Voice> mainVoice;
-    std::vector<Shot> shots;
+    SmallVector<Shot> shots;
 };
 
 }  // namespace engine

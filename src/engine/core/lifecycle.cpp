@@ -6,7 +6,7 @@ namespace engine {
 
 void Lifecycle::EndBuild(bool succeeded) {
     if (--buildDepth > 0) return;
-    const std::vector<Ref<Component>> batch = std::exchange(uncreated, {});
+    const auto batch = std::exchange(uncreated, {});
     if (!succeeded) return;
     for (const auto& component : batch) {
         if (component) component->OnCreate();

@@ -30,7 +30,7 @@ private:
     static void Call(Component& component, Component::Hook hook);
 
     int buildDepth = 0;
-    std::vector<Ref<Component>> uncreated;
+    SmallVector<Ref<Component>> uncreated;
     std::array<std::vector<Ref<Component>>, Component::kPointer> lists;
     std::vector<Ref<Node>> doomed;
     std::vector<std::unique_ptr<Node>> buried;

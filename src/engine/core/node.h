@@ -64,7 +64,7 @@ public:
         const Node* above = Ancestor(levels);
         return above ? above->Get<T>() : nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const SmallVector<std::unique_ptr<Component>>& Components() const { return components; }
     /// Calls `call` with each running component, and copes with a call that adds to or switches off this node.
     void Notify(const auto& call) {
         for (std::size_t i = 0, count = components.size(); i < count; ++i) {
@@ -86,7 +86,7 @@ public:
     Scene& GetScene() const;
 
     /// Not to be walked while children come or go.
-    const std::vector<std::unique_ptr<Node>>& Children() const { return children; }
+    const SmallVector<std::unique_ptr<Node>>& Children() const { return children; }
     int ChildCount() const { return static_cast<int>(children.size()); }
     Node& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
     /// The direct child of that name: `Child` throws when there is none, `Find` gives null.
@@ -159,8 +159,8 @@ private:
     bool dying = false;
     /// Above the top-level nodes stands their scene's trunk, which callers never see.
     Node* parent = nullptr;
-    std::vector<std::unique_ptr<Component>> components;
-    std::vector<std::unique_ptr<Node>> children;
+    SmallVector<std::unique_ptr<Component>> components;
+    SmallVector<std::unique_ptr<Node>> children;
 
 public:
     /// The physics layer of its colliders, 0 to 31.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/small_memory.h"
+
 namespace engine {
 
 namespace detail {
@@ -14,7 +16,7 @@ inline std::vector<std::uint32_t> generations;
 }  // namespace detail
 
 /// Something that a `Ref` can point to.
-class Object {
+class Object : public InSmallMemory {
 public:
     Object();
     Object(const Object&) = delete;

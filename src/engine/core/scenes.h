@@ -18,7 +18,7 @@ public:
     const std::string& Name() const { return trunk.name; }
     Node& AddRoot(std::string_view name) { return trunk.AddChild(name); }
     /// The top-level nodes, in order.
-    const std::vector<std::unique_ptr<Node>>& Roots() const { return trunk.Children(); }
+    const SmallVector<std::unique_ptr<Node>>& Roots() const { return trunk.Children(); }
 
 private:
     friend class Node;

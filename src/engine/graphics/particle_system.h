@@ -70,7 +70,7 @@ private:
 
     void Emit(int count);
 
-    std::vector<Particle> particles;
+    SmallVector<Particle> particles;
     float elapsed = 0;
     float owed = 0;
     bool playing = false;

@@ -1,26 +1,9 @@
 #include "engine/time/routine.h"
 
-#include <memory_resource>
-
 #include "engine/core/world.h"
 #include "engine/time/routines.h"
 
 namespace engine {
-
-namespace {
-std::pmr::unsynchronized_pool_resource& FrameMemory() {
-    static std::pmr::unsynchronized_pool_resource memory;
-    return memory;
-}
-}  // namespace
-
-void* Routine::promise_type::operator new(std::size_t size) {
-    return FrameMemory().allocate(size);
-}
-
-void Routine::promise_type::operator delete(void* memory, std::size_t size) {
-    FrameMemory().deallocate(memory, size);
-}
 
 std::coroutine_handle<> Routine::await_suspend(Frame caller) const {
     RoutineTask& task = *caller.promise().task;

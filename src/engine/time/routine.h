@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/slot_pool.h"
+#include "engine/core/small_memory.h"
 
 namespace engine {
 
@@ -23,11 +24,7 @@ public:
         std::coroutine_handle<> await_suspend(Frame finished) const noexcept;
         void await_resume() const noexcept {}
     };
-    struct promise_type {
-        /// Frames are recycled, so that starting a routine allocates nothing after warm-up.
-        static void* operator new(std::size_t size);
-        static void operator delete(void* memory, std::size_t size);
-
+    struct promise_type : InSmallMemory {
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         Return final_suspend() noexcept { return {}; }

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// A started routine, with whatever it is awaiting.
-struct RoutineTask {
+struct RoutineTask : InSmallMemory {
     bool IsOver() const { return stopped || !node || node->Life() != life; }
 
     SlotId id;

@@ -10,7 +10,7 @@ namespace engine {
 /// Advances the world's tweens, in the order of their creation.
 class Tweens {
 public:
-    struct Record {
+    struct Record : InSmallMemory {
         SlotId id;
         /// Empty once the tween has ended.
         Ref<Object> target;

@@ -63,7 +63,7 @@ private:
     struct VelkEventListenerEventInfos {
         EventNumber number;
         const std::type_info* dataType;
-        std::vector<VelkEventListenerEventInfo> eventList;
+        engine::SmallVector<VelkEventListenerEventInfo> eventList;
     };
 
     template <class T, class F>
@@ -84,7 +84,7 @@ private:
     /// Null for a number that was never used; throws when it is in use with other data.
     VelkEventListenerEventInfos* Find(EventNumber number, const std::type_info& dataType);
 
-    std::vector<VelkEventListenerEventInfos> eventInfoDic;
+    engine::SmallVector<VelkEventListenerEventInfos> eventInfoDic;
 };
 
 }  // namespace VelkFrame
