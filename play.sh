@@ -4,5 +4,5 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 need_packages play
-build release duskvale assets
+build release duskvale assets table_templates
 exec "$root/build/release/duskvale" "$@"

@@ -56,6 +56,8 @@ TEST_P(Audio, ATrackPausesSeeksLoopsAndEndsOnTheSameClockWithOrWithoutADevice) {
     source.Seek(source.clip->length - 1);
     EXPECT_FALSE(Hears(3));
     EXPECT_TRUE(source.HasEnded());
+    source.loop = true;
+    EXPECT_FALSE(Hears(3)) << "what has ended stays silent until it is played again";
 }
 
 TEST_P(Audio, AShotSoundsOnceAtItsVolume) {

@@ -23,6 +23,16 @@ struct Doer : Component {
     std::function<void()> update;
 };
 
+/// Acts from inside the hooks that a change of state runs.
+struct Meddler : Component {
+    void OnEnable() override { enable(); }
+    void OnStart() override { start(); }
+    void OnDisable() override { disable(); }
+    std::function<void()> enable = [] {};
+    std::function<void()> start = [] {};
+    std::function<void()> disable = [] {};
+};
+
 using Nodes = EngineFixture;
 
 TEST_F(Nodes, HooksRunInOrderOnceTheWholeTemplateStands) {
@@ -62,6 +72,37 @@ TEST_F(Nodes, ANodeCanDestroyItselfAtOnceFromItsOwnHook) {
     Node::Create("takes the freed slots").Add<Doer>().update = [] {};
     EXPECT_FALSE(node || handle);
     EXPECT_THROW(node->SetActive(true), std::logic_error);
+}
+
+TEST_F(Nodes, AChildGetsItsHookEvenIfItsParentsHookHidesOrMovesItFirst) {
+    Node& parent = Node::Create("parent");
+    auto& meddler = parent.Add<Meddler>();
+    Node& child = parent.AddChild("child");
+    child.Add<Witness>();
+    Step();
+    Take();
+
+    meddler.disable = [&] { child.SetActive(false); };
+    parent.SetActive(false);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("child disable"));
+
+    child.SetActive(true);
+    meddler.disable = [] {};
+    meddler.enable = [&] { child.SetParent(nullptr); };
+    parent.SetActive(true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("child enable", "child update"));
+}
+
+TEST_F(Nodes, AComponentThatALaterOneWakesWhileStartingStillStarts) {
+    Node& sleeper = Node::Create("sleeper");
+    sleeper.Add<Witness>();
+    sleeper.SetActive(false);
+    Node::Create("waker").Add<Meddler>().start = [&] { sleeper.SetActive(true); };
+    Take();
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("sleeper enable", "sleeper start", "sleeper update"));
 }
 
 TEST_F(Nodes, ReparentingKeepsThePlaceUnderAMirroredAndTurnedParent) {

@@ -47,6 +47,15 @@ TEST_F(Pointers, AllEightEventsComeInOrderAndACoverStopsThem) {
     EXPECT_THAT(Take(), IsEmpty());
 }
 
+TEST_F(Pointers, WhoeverListensToAButtonHearsTheClickThatDestroysIt) {
+    Node& close = AddRect(canvas, "close", Centred({0, 0}, {100, 100}));
+    close.Add<Button>().onClick.AddListener([&] { close.DestroyNow(); });
+    close.Add<Listener>();
+    Tap({0, 0});
+    EXPECT_THAT(Take(), ElementsAre("enter", "down", "up", "click"));
+    EXPECT_EQ(canvas.ChildCount(), 0);
+}
+
 TEST_F(Pointers, TheJoystickKeepsItsFingerWhileAnotherPressesAButton) {
     BuildScope scope;
     auto& stick = AddRect(canvas, "stick").Add<Joystick>();

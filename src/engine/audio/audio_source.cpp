@@ -97,7 +97,7 @@ void AudioSource::Steer(Voice* voice, float volumeScale) const {
         offset = Vec2(GetNode().Position() - camera->GetNode().Position()) / kEarshot * spatialBlend;
     }
     const float gain = mute ? 0 : volume * volumeScale / (1 + glm::length(offset));
-    voice->Update(gain, std::clamp(offset.x, -1.f, 1.f), paused, loop);
+    voice->Update(gain, std::clamp(offset.x, -1.f, 1.f), paused, loop && state == State::Playing);
 }
 
 }  // namespace engine

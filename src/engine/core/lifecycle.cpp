@@ -45,7 +45,8 @@ void Lifecycle::Run(Component::Hook hook) {
         if (component && component->awake && component->started != starting) Call(*component, hook);
     }
     std::erase_if(list, [&](const Ref<Component>& component) {
-        if (component && component->awake && !starting) return false;
+        // One that was woken after its turn has yet to start.
+        if (component && component->awake && !(starting && component->started)) return false;
         if (component) component->listed &= static_cast<std::uint8_t>(~(1 << hook));
         return true;
     });

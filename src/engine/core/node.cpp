@@ -147,9 +147,9 @@ void Node::SetActive(bool value) {
 }
 
 void Node::RefreshActive() {
-    const bool before = activeInTree;
     SpreadActive();
-    if (activeInTree != before) RefreshComponents();
+    // Also when nothing has changed here: an ancestor's hook may be hiding or moving this node before its own turn.
+    RefreshComponents();
 }
 
 void Node::SpreadActive() {

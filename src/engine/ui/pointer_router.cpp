@@ -112,10 +112,11 @@ void PointerRouter::Release(Pointer& pointer) {
 void PointerRouter::Send(const Pointer& pointer, const Target& target, Kind kind) {
     Node* node = target.Get();
     if (!node) return;
-    // Everyone on the node hears it, even if the first has closed the window: that is how a button's sound plays.
+    // A click goes to the youngest component first: what was hooked onto a button, such as its sound, must hear it
+    // before the button's own action destroys the window.
     const PointerEvent event{kind, pointer.id, pointer.position};
     for (std::size_t i = 0, count = node->Components().size(); i < count; ++i) {
-        Component& component = *node->Components()[i];
+        Component& component = *node->Components()[kind == Kind::Click ? count - 1 - i : i];
         if (component.IsAlive() && component.IsEnabled()) component.OnPointer(event);
     }
 }
