@@ -114,6 +114,8 @@ TEST_F(BattleScreens, TheSurvivalBannerGetsItsFullGameTimeInEveryBattle) {
     UI_VampirePanel& hud = EnterSurvival();
     Run(2);
     LeaveBattle();
+    Run(1.5f);
+    EXPECT_EQ(hud.winCondition->alpha, 1) << "the fade must end with its battle";
 
     EnterSurvival();
     Click(*hud.optionButton);

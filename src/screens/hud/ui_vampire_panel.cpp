@@ -51,6 +51,11 @@ void UI_VampirePanel::OnShow() {
     WinConditionSet();
 }
 
+void UI_VampirePanel::OnClose() {
+    BattleHud::OnClose();
+    KillTweens(*winCondition);
+}
+
 void UI_VampirePanel::LvTimeSet(float pro, float max) {
     BattleHud::LvTimeSet(pro, max);
     hud::ShowSeconds(*timeText, pro);
@@ -61,8 +66,6 @@ void UI_VampirePanel::KillBossSet(bool isKilled) {
 }
 
 void UI_VampirePanel::WinConditionSet() {
-    // A battle that was left early leaves its fade running.
-    KillTweens(*winCondition);
     winCondition->alpha = 1;
     TweenFade(*winCondition, 1, kBannerHoldSeconds).OnComplete([this] {
         TweenFade(*winCondition, 0, kBannerFadeSeconds);

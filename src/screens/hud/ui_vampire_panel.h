@@ -11,6 +11,7 @@ public:
 
     void OnCreate() override;
     void OnShow() override;
+    void OnClose() override;
 
     void LvTimeSet(float pro, float max) override;
     void KillBossSet(bool isKilled);

@@ -60,7 +60,9 @@ AllGameGZ ProgressOf(const PreparedSave& save) {
     for (int place = 1; place <= ShareOf(GameData::rankMaxCount, save.progress); ++place) {
         record.AddHistoryKillRank(ShareOf(kBestRunKills, save.progress) / place);
     }
-    for (int place = 0; auto& [kind, rank] : record.weaponOpenMaxDic) rank = RankAt(place++, save.progress);
+    for (int place = 0; auto& [kind, rank] : record.weaponOpenMaxDic) {
+        rank = save.progress < 1 ? RankAt(place++, save.progress) : GameData::heroMaxLv;
+    }
     FillShop(record, save.progress);
     FillAchievements(record, save.progress);
     if (save.isHardy) {
