@@ -77,6 +77,12 @@ private:
         return battle && !battle->isOver;
     }
 
+    /// The last frames of a battle, which chance alone would hardly ever pause in.
+    static bool IsAboutToEnd() {
+        const BattleManagerBase* battle = BattleManagerBase::Live();
+        return IsFighting() && (battle->isWin ? battle->winTimePro : battle->lvTimePro) < 2 * kLongestFrame;
+    }
+
     bool IsTimeToRestart() const {
         if (!World::Exists() || World::Current().QuitRequested()) return true;
         return frame >= restartFrame && !(isPatient && (IsFighting() || scene == GameData::sceneName_End));
@@ -119,6 +125,8 @@ private:
         if (dice.OneIn(120)) framesPerFiddle = dice.Pick(kTempos);
         IsFighting() && isSteering ? thumb.Push(RoamingDirection()) : thumb.Lift();
 
+        if (const auto* hud = InFront<BattleHud>(); hud && IsAboutToEnd() && dice.OneIn(2))
+            paws.Tap(*hud->optionButton);
         if (IsFighting() && isPatient) {
             FightOn();
         } else if (const Button* onward = OnwardButton(); onward && dice.OneIn(seeksEnding ? 1 : 150)) {
