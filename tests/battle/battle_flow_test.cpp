@@ -240,6 +240,22 @@ TEST_F(BattleFlow, ABattleThatWasLeftDecidesNothingAnyMore) {
     }
 }
 
+TEST_F(BattleFlow, AWaveInTheFrameThatDecidesTheBattleNeverArrives) {
+    Level().enemyCountEveryWave = 3;
+    Level().maxEnemyTeamInScene = 9;
+    Level().insCd = 50;
+    for (const bool isSurvival : {false, true}) {
+        isSurvival ? void(BeginSurvival()) : void(BeginStandard());
+        Step(2);
+        Battle().insCd = Battle().lvTimePro = 0;
+        Step();
+        ASSERT_THAT(All<InsEnemyTipPre>(), Not(IsEmpty()));
+        Run(2.2f);
+        EXPECT_NE(Battle().isWin, Battle().isLose);
+        EXPECT_THAT(All<EnemyUnit>(), IsEmpty());
+    }
+}
+
 TEST_F(BattleFlow, OutlastingTheTimerWinsTheSurvivalBattle) {
     Level().lvTime = 4;
     Level().enemyCountOri = 6;

@@ -90,9 +90,9 @@ TEST_F(BattleSetup, OnlyWhatIsOpenCanDrop) {
 
     std::set<std::string_view> dropped, flying, coins;
     for (int i = 0; i < 400; ++i) {
-        dropped.insert(battle.FallRandomProp().thisName);
-        flying.insert(battle.FlyRandomProp().thisName);
-        coins.insert(battle.FallRandomCoin().thisName);
+        dropped.insert(battle.FallRandomProp()->thisName);
+        flying.insert(battle.FlyRandomProp()->thisName);
+        coins.insert(battle.FallRandomCoin()->thisName);
     }
     EXPECT_THAT(dropped, AllOf(SizeIs(10), Not(Contains(Bomb))));
     EXPECT_THAT(flying, UnorderedElementsAre(ExpBook, Shield, Freeze, Magnet, Chest, Reply, AddAtt));

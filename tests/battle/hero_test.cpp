@@ -145,6 +145,19 @@ TEST_F(Hero, OneThatFallsOnEnteringHellLeavesItsSuccessorUnmarked) {
     EXPECT_EQ(TintOf(archer), engine::colors::white);
 }
 
+TEST_F(Hero, ALeaderThatDropsALevelInHellBurnsOnAtTheUsualPace) {
+    BeginStandard({{weapon_Sword, 3}});
+    ReuseHeroesAtOnce();
+    PaintHell({2, 0});
+    Leader().hp = 1;
+    Place(Leader(), {2.5f, 0.5f});
+    Run(1);
+    ASSERT_EQ(Leader().lv, 2);
+    EXPECT_EQ(Leader().hp, 23);
+    Run(0.3f);
+    EXPECT_EQ(Leader().hp, 21);
+}
+
 TEST_F(Hero, OneThatBurnsToDeathDoesNotFireFromItsPool) {
     BeginSurvival({{weapon_Sword, 1}, {weapon_Bow, 1}});
     Leader().attDis = 0;

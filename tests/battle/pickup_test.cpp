@@ -1,5 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "battle/enemies/enemy_control_pre_vampire.h"
+#include "battle/enemies/enemy_dummy_pre.h"
 #include "battle/pickups/fall_prop_pre.h"
 #include "battle/pickups/fly_prop_pre.h"
 #include "battle/projectiles/boom_pre.h"
@@ -80,6 +81,17 @@ TEST_F(Pickups, ABookForAHeroAtTheTopTurnsIntoCoins) {
     Take(Pickup(ExpBook));
     EXPECT_EQ(Battle().money, 40);
     EXPECT_EQ(Marching(), (Band{{weapon_Sword, 6}}));
+}
+
+TEST_F(Pickups, TablesWithoutAnyWeightDropNothing) {
+    Level().fallPropCoeArray.assign(pickupNames.size(), 0);
+    Level().enemyDummyCount = {1, 1};
+    BattleSceneManager& battle = BeginStandard();
+    All<EnemyDummyPre>().at(0)->Hurt(9999);
+    battle.ChestFallCoin();
+    battle.InsFlyProp();
+    EXPECT_THAT(All<PropPre>(), IsEmpty());
+    EXPECT_THAT(battle.flyPropList, IsEmpty());
 }
 
 TEST_F(Pickups, ADroppedOneFadesAwayInTenSecondsAndIgnoresTheMagnet) {

@@ -7,6 +7,7 @@
 #include "battle/enemies/enemy_team_pre.h"
 #include "battle/layers.h"
 #include "battle/managers/battle_scene_manager.h"
+#include "battle/projectiles/bullet_pre.h"
 #include "battle/projectiles/enemy_trap_pre.h"
 #include "battle/spawn/instance_manager.h"
 #include "battle/spawn/pooled_children.h"
@@ -62,7 +63,11 @@ void EnemyControlPre::SetTargetPos(Vec3 targetPos) {
     const Vec3 position = GetNode().Position();
     moveFaction = targetPos - position;
     FactionSet(position.x + kOvershoot, targetPos.x);
-    model->factionSign->PointUp(Normalized(moveFaction));
+    FactionSignSet(targetPos);
+}
+
+void EnemyControlPre::FactionSignSet(Vec3 targetPos) {
+    model->factionSign->PointUp(Normalized(Vec2(targetPos - GetNode().Position())));
 }
 
 void EnemyControlPre::Step(float seconds) {
@@ -114,20 +119,14 @@ void EnemyControlPre::AnimBack() {
 
 void EnemyControlPre::Shoot() {
     const Vec3 start = attPoint->Position();
-    const auto fire = [&](float shootAngle) {
+    for (const float shootAngle : BulletPre::VolleyAngles(*bulletGz)) {
         InstanceManager::InsBulletPreEnemy(*bulletGz, Battle().bulletArea, start + Vec3(moveFaction, 0), start,
                                            thisGz.bulletAtt, shootAngle);
-    };
-    fire(0);
-    if (!bulletGz->isLongBullet) {
-        AudioManager::Instance->NearAttSoundArrayOnShot();
-        return;
+        // Only shots fan out.
+        if (!bulletGz->isLongBullet) break;
     }
-    if (bulletGz->thisKindName == GameData::weapon_Blot) {
-        fire(-GameData::BlotShootAngle);
-        fire(GameData::BlotShootAngle);
-    }
-    AudioManager::Instance->LongAttSoundArrayOnShot();
+    AudioManager& sounds = *AudioManager::Instance;
+    bulletGz->isLongBullet ? sounds.LongAttSoundArrayOnShot() : sounds.NearAttSoundArrayOnShot();
 }
 
 void EnemyControlPre::LayTrap() {
@@ -140,8 +139,12 @@ void EnemyControlPre::LayTrap() {
 void EnemyControlPre::Reply(float replyHpCoe) {
     if (Battle().isOver) return;
     hp = std::min(hpMax, hp + static_cast<int>(static_cast<float>(hpMax) * replyHpCoe));
-    InstanceManager::InsReplyParticle(&GetNode());
+    InsReplyEff();
     HpBarSet();
+}
+
+void EnemyControlPre::InsReplyEff() {
+    InstanceManager::InsReplyParticle(&GetNode());
 }
 
 void EnemyControlPre::RayCheckHp() {
@@ -164,7 +167,7 @@ void EnemyControlPre::HpBarSet() {
 void EnemyControlPre::Dead() {
     AnnounceKill();
     Fall();
-    Battle().AddRecordPointCheck();
+    AddRecordPoint();
     teamPre->DelTeammate(teamId);
 }
 
@@ -172,9 +175,13 @@ void EnemyControlPre::PushDead() {
     if (!IsStanding()) return;
     isDead = true;
     Vanish();
-    Battle().AddRecordPointCheck();
+    AddRecordPoint();
     teamPre->DelTeammate(teamId);
     UnInit();
+}
+
+void EnemyControlPre::AddRecordPoint() {
+    Battle().AddRecordPointCheck();
 }
 
 void EnemyControlPre::Fall() {
@@ -186,7 +193,7 @@ void EnemyControlPre::Fall() {
         battle.isFirstKillSet = true;
         InstanceManager::InsFallProp(position, battle.FallHero());
     } else if (!battle.FallEmptyCoe()) {
-        InstanceManager::InsFallProp(position, battle.FallRandomProp());
+        battle.DropRandomProp(position);
     }
 }
 

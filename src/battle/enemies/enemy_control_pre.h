@@ -38,6 +38,7 @@ private:
     void Release() override;
 
     void ActionCdSet();
+    void FactionSignSet(engine::Vec3 targetPos);
     void CountDown(float seconds);
     void ActionTipsSet(bool isShown);
     void Action();
@@ -45,8 +46,11 @@ private:
     void LayTrap();
     void RayCheckHp();
     void AnimBack();
+    void InsReplyEff();
     void HpBarSet();
     void Fall();
+    /// Either death earns the band a record point.
+    void AddRecordPoint();
 
     float actionCountdown = 0;
     std::vector<engine::Collider*> allNearEnemyCos;

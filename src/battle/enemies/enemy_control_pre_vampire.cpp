@@ -3,7 +3,6 @@
 #include "battle/heroes/teammate_control_pre.h"
 #include "battle/layers.h"
 #include "battle/managers/vampire_battle_manager.h"
-#include "battle/spawn/instance_manager.h"
 #include "data/gamedata/keys.h"
 #include "flow/sound/audio_manager.h"
 
@@ -72,9 +71,7 @@ void EnemyControlPreVampire::PushDead() {
 }
 
 void EnemyControlPreVampire::Fall() {
-    if (IsMessenger() || !Battle().FallEmptyCoe()) {
-        InstanceManager::InsFallProp(GetNode().Position(), Battle().FallRandomProp());
-    }
+    if (IsMessenger() || !Battle().FallEmptyCoe()) Battle().DropRandomProp(GetNode().Position());
 }
 
 void BuildEnemyControlVampire(Node& root) {

@@ -21,7 +21,7 @@ void EnemyDummyPre::Dead() {
     BattleSceneManager& battle = *BattleSceneManager::Instance;
     const Vec3 position = GetNode().Position();
     InstanceManager::InsDisEffPre(position, battle.enemyDummyTran);
-    InstanceManager::InsFallProp(position, battle.FallRandomProp());
+    battle.DropRandomProp(position);
 }
 
 void BuildEnemyDummy(Node& root) {
@@ -31,9 +31,7 @@ void BuildEnemyDummy(Node& root) {
 
     root.Add<SortingGroup>(sortingLayer::figures);
     auto& dummy = root.Add<EnemyDummyPre>();
-    // It is placed on the middle of its cell, and has to look as if it stood in it.
     Node& body = root.AddChild("Faction").AddChild("Body");
-    body.localPosition.y = -0.3f;
 
     Node& trigger = AddTriggerNode(body, "BodyTri", tags::enemyDummy, physicsLayer::dummy);
     trigger.localPosition.y = kBodySize.y / 2;

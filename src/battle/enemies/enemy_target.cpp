@@ -46,7 +46,7 @@ Routine EnemyTarget::AllTimeIE() {
 }
 
 void EnemyTarget::FadeBody() {
-    Figure::Tint(bodySpr, colors::white.WithAlpha(HpShare() * 0.5f + 0.5f));
+    BodyColor(colors::white.WithAlpha(HpShare() * 0.5f + 0.5f));
 }
 
 void EnemyTarget::TriggerEnter(Collider& other) {
@@ -63,17 +63,14 @@ void EnemyTarget::Hurt(int value) {
         UnInit();
         return;
     }
-    Figure::Tint(bodySpr, colors::red);
+    BodyColor(colors::red);
     redColorTime = kRedFlashSeconds;
     HurtEffect();
     OnHurt();
 }
 
 void EnemyTarget::HurtEffect() {
-    if (!hurtEffGo) {
-        hurtEffGo = InstanceManager::InsHitEffectPre(attPoint);
-        hurtEffGo->localPosition = Vec3(0);
-    }
+    if (!hurtEffGo) hurtEffGo = InstanceManager::InsHitEffectPre(attPoint);
     // Showing it anew starts its spark over.
     hurtEffGo->SetActive(false);
     hurtEffGo->SetActive(true);
@@ -89,7 +86,7 @@ void EnemyTarget::UnInit() {
     VelkEventListenerExtend::RemoveOnTriggerEnter2D(bodyCol, Bind<&EnemyTarget::TriggerEnter>(this));
     ie.Stop();
     CancelCalls();
-    Figure::Tint(bodySpr, colors::white);
+    BodyColor(colors::white);
     if (hurtEffGo) VelkFrameExtension::GameObjectPushPool(std::exchange(hurtEffGo, nullptr));
     Release();
     thisGz = {};

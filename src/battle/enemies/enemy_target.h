@@ -48,6 +48,7 @@ protected:
 private:
     engine::Routine AllTimeIE();
     void TriggerEnter(engine::Collider& other);
+    void BodyColor(engine::Color color) { Figure::Tint(bodySpr, color); }
     /// Shows how healthy it is, by its opacity.
     void FadeBody();
     void HurtEffect();

@@ -25,11 +25,9 @@ bool IsAxis(Vec2 direction) {
 }
 
 const EnemyGZ& ChooseMember(BattleSceneManager& battle) {
-    if (battle.messengerAlreadyCount < battle.messengerInsMaxCount && GameData::IsTrigger(battle.messengerInsCoe)) {
-        ++battle.messengerAlreadyCount;
-        return battle.willInsMessengerGz;
-    }
-    return battle.willInsEnemyGZThisLvDic.at(GameData::GetRandomDicKey(battle.willInsEnemyGZThisLvDic));
+    if (!battle.DrawsMessenger()) return battle.RandomEnemyKind();
+    ++battle.messengerAlreadyCount;
+    return battle.willInsMessengerGz;
 }
 
 }  // namespace
@@ -68,7 +66,8 @@ Vec3 EnemyTeamPre::GetEnemyTeamMapRandomPos(Vec2 faction, int teamCount) const {
 }
 
 void EnemyTeamPre::Arrive(std::size_t slot) {
-    InsEnemyControlPre(recruits[slot].gz, recruits[slot].position, leaderFaction, static_cast<int>(enemyListDic.size()));
+    InsEnemyControlPre(recruits[slot].gz, recruits[slot].position, leaderFaction,
+                       static_cast<int>(enemyListDic.size()));
     isSpawned = true;
 }
 

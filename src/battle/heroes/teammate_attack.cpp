@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "battle/heroes/teammate_control_pre.h"
 #include "battle/heroes/teammate_model_pre.h"
 #include "battle/layers.h"
 #include "battle/managers/battle_manager_base.h"
+#include "battle/projectiles/bullet_pre.h"
 #include "battle/spawn/instance_manager.h"
 #include "data/config/bullet_config.h"
 #include "data/gamedata/game_data.h"
@@ -63,15 +63,10 @@ void TeammateControlPre::RayCheck() {
 void TeammateControlPre::Fire(engine::Collider& targetCo) {
     const BattleManagerBase& battle = *BattleManagerBase::Live();
     attValue = battle.isAttUpIng ? att * kAttUpFactor : att;
-    const auto shoot = [&](float angle) {
+    for (const float angle : BulletPre::VolleyAngles(*bulletGz)) {
         InstanceManager::InsBulletPreTeammate(*bulletGz, battle.bulletArea, isVampireScene,
                                               targetCo.GetNode().Position(), modelPre->firePoint->Position(), lv,
                                               attValue, angle);
-    };
-    shoot(0);
-    if (bulletGz->thisKindName == GameData::weapon_Blot) {
-        shoot(-GameData::BlotShootAngle);
-        shoot(GameData::BlotShootAngle);
     }
     PlayAttackSound(Kind());
     GameData::AnimSet(modelPre->anim, animName, GameData::Anim_Skill);

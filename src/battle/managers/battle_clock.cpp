@@ -108,6 +108,14 @@ void BattleManagerBase::AdvanceWaves() {
     }
 }
 
+bool BattleManagerBase::DrawsMessenger() const {
+    return messengerAlreadyCount < messengerInsMaxCount && GameData::IsTrigger(messengerInsCoe);
+}
+
+const EnemyGZ& BattleManagerBase::RandomEnemyKind() const {
+    return willInsEnemyGZThisLvDic.at(GameData::GetRandomDicKey(willInsEnemyGZThisLvDic));
+}
+
 void BattleManagerBase::AdvanceBuffs() {
     if (magnetBuffTimePro != 0) {
         if (RunsOut(magnetBuffTimePro)) {

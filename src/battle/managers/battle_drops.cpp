@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "battle/managers/battle_manager_base.h"
 #include "battle/pickups/fly_prop_pre.h"
 #include "battle/spawn/instance_manager.h"
@@ -17,8 +15,9 @@ const PropConfigGZ& PickupRow(std::string_view name) {
     return RescouresManager::GetConfig<PropConfig>()->dic.at(name);
 }
 
-const PropConfigGZ& PickByWeight(const std::vector<int>& weights, const std::vector<std::string>& names) {
-    return PickupRow(names.at(static_cast<std::size_t>(std::max(GameData::CircleTableAlgorithm(weights), 0))));
+const PropConfigGZ* PickByWeight(const std::vector<int>& weights, const std::vector<std::string>& names) {
+    const int index = GameData::CircleTableAlgorithm(weights);
+    return index < 0 ? nullptr : &PickupRow(names.at(static_cast<std::size_t>(index)));
 }
 
 }  // namespace
@@ -31,16 +30,20 @@ const PropConfigGZ& BattleManagerBase::FallHero() const {
     return PickupRow(GameData::ExpBook);
 }
 
-const PropConfigGZ& BattleManagerBase::FallRandomProp() const {
+const PropConfigGZ* BattleManagerBase::FallRandomProp() const {
     return PickByWeight(fallPropArray, fallPropNameArray);
 }
 
-const PropConfigGZ& BattleManagerBase::FallRandomCoin() const {
+const PropConfigGZ* BattleManagerBase::FallRandomCoin() const {
     return PickByWeight(chestFallCoinCoe, chestFallCoinNameCoe);
 }
 
-const PropConfigGZ& BattleManagerBase::FlyRandomProp() const {
+const PropConfigGZ* BattleManagerBase::FlyRandomProp() const {
     return PickByWeight(flyPropArray, flyPropNameArray);
+}
+
+void BattleManagerBase::DropRandomProp(Vec3 pos) const {
+    if (const PropConfigGZ* row = FallRandomProp()) InstanceManager::InsFallProp(pos, *row);
 }
 
 const std::string& BattleManagerBase::GetRandomExpBookName() const {
@@ -53,8 +56,7 @@ Vec3 BattleManagerBase::GetRandomPos() const {
 
 void BattleManagerBase::ScatterCoins(int count) {
     for (int i = 0; i < count; ++i) {
-        const PropConfigGZ& coin = FallRandomCoin();
-        InstanceManager::InsFallProp(GetRandomPos(), coin);
+        if (const PropConfigGZ* coin = FallRandomCoin()) InstanceManager::InsFallProp(GetRandomPos(), *coin);
     }
 }
 
@@ -77,7 +79,9 @@ Vec2 BattleManagerBase::GetRandomFlyPropInsPos(Vec2& faction) const {
 void BattleManagerBase::InsFlyProp() {
     Vec2 faction{0};
     const Vec3 start(GetRandomFlyPropInsPos(faction), 0);
-    flyPropList.emplace_back(InstanceManager::InsFlyProp(start, faction, FlyRandomProp()));
+    if (const PropConfigGZ* row = FlyRandomProp()) {
+        flyPropList.emplace_back(InstanceManager::InsFlyProp(start, faction, *row));
+    }
 }
 
 void BattleManagerBase::DelAllFlyProp() {

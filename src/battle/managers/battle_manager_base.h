@@ -73,20 +73,27 @@ public:
     void EatFlyAward();
     void WinFallCoin();
 
-    // Drops. A table without a weight above 0 gives its first entry.
+    // Drops. A table without a weight above 0 gives null, and nothing is dropped.
 
     /// True when a kill drops nothing.
     bool FallEmptyCoe() const;
     /// The experience book.
     const PropConfigGZ& FallHero() const;
-    const PropConfigGZ& FallRandomProp() const;
-    const PropConfigGZ& FallRandomCoin() const;
-    const PropConfigGZ& FlyRandomProp() const;
+    const PropConfigGZ* FallRandomProp() const;
+    const PropConfigGZ* FallRandomCoin() const;
+    const PropConfigGZ* FlyRandomProp() const;
+    void DropRandomProp(engine::Vec3 pos) const;
     const std::string& GetRandomExpBookName() const;
     void InsFlyProp();
     /// A start beyond the map, from which `faction` leads across it.
     engine::Vec2 GetRandomFlyPropInsPos(engine::Vec2& faction) const;
     engine::Vec3 GetRandomPos() const;
+
+    // Who comes next
+
+    /// Never once the battle has had its share of messengers.
+    bool DrawsMessenger() const;
+    const EnemyGZ& RandomEnemyKind() const;
 
     // Outcomes, and the ways out of the scene
 

@@ -10,7 +10,7 @@
 #include "data/gamedata/game_data.h"
 #include "engine/core/scenes.h"
 #include "flow/game/game_manager.h"
-#include "framework/audio/audio_system.h"
+#include "flow/sound/audio_manager.h"
 #include "framework/ui/ui_system.h"
 #include "screens/dialogs/ui_give_up_extra_teammate_panel.h"
 #include "screens/hud/ui_battle_main_panel.h"
@@ -21,7 +21,6 @@ constexpr int kRecordPointsBase = 3;
 /// The first teams of a battle are single enemies.
 constexpr int kLoneTeams = 4;
 constexpr float kAttIntervalPerRampStep = 0.1f;
-constexpr float kMusicDuringAlarm = 0.5f;
 constexpr int kTrapsPerHardStep = 5;
 /// Up to this level difficulty enlarges the waves; from there to the next it lets more teams on to the map instead.
 constexpr int kLastLvOfLargerWaves = 24;
@@ -95,7 +94,7 @@ void BattleSceneManager::WarnOfTime() {
 }
 
 void BattleSceneManager::OnAlarm() {
-    VelkFrame::AudioSystem::SetBGVolume(kMusicDuringAlarm);
+    AudioManager::Instance->BGMSub();
 }
 
 void BattleSceneManager::OnTimeUp() {

@@ -60,16 +60,14 @@ void VampireBattleManager::InsWaveMember() {
 }
 
 void VampireBattleManager::InsEnemyPre() {
-    const bool isMessenger = messengerAlreadyCount < messengerInsMaxCount && GameData::IsTrigger(messengerInsCoe);
+    const bool isMessenger = DrawsMessenger();
     const Vec2 pos(GetRandomPos());
     // Two closures that are small enough to be stored without an allocation. The warning ends with this node.
     const auto messenger = [this, pos] {
         FieldEnemy(willInsMessengerGz, Vec3(pos, 0));
         ++messengerAlreadyCount;
     };
-    const auto anyKind = [this, pos] {
-        FieldEnemy(willInsEnemyGZThisLvDic.at(GameData::GetRandomDicKey(willInsEnemyGZThisLvDic)), Vec3(pos, 0));
-    };
+    const auto anyKind = [this, pos] { FieldEnemy(RandomEnemyKind(), Vec3(pos, 0)); };
     using Action = InsEnemyTipPre::Action;
     InstanceManager::InsEnemyTipPre(isMessenger ? Action(messenger) : Action(anyKind), Vec3(pos, 0), &GetNode());
 }

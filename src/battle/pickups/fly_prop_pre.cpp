@@ -11,8 +11,12 @@ using engine::Vec2;
 
 void FlyPropPre::Init(engine::Vec3 pos, Vec2 velocity, const PropConfigGZ& row) {
     moveFaction = velocity;
-    sp->sprite = RescouresManager::GetSpriteRes(row.iconName);
     Open(pos, row);
+    if (!IsExpBook()) SetAva();
+}
+
+void FlyPropPre::SetAva() {
+    sp->sprite = RescouresManager::GetSpriteRes(thisGz->iconName);
 }
 
 void FlyPropPre::Step(float seconds) {

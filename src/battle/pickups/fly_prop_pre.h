@@ -14,6 +14,8 @@ private:
     void Step(float seconds) override;
     void OnTaken(BattleManagerBase& battle) override;
     void OnPooled() override;
+
+    void SetAva();
 };
 
 void BuildFlyProp(engine::Node& root);

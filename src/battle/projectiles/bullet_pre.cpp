@@ -1,9 +1,16 @@
 #include "battle/projectiles/bullet_pre.h"
 
 #include "battle/layers.h"
+#include "data/gamedata/keys.h"
+#include "data/gamedata/tunables.h"
 #include "framework/listener/velk_event_listener_extend.h"
 
 using namespace engine;
+
+std::span<const float> BulletPre::VolleyAngles(const BulletConfigGZ& row) {
+    static constexpr float kFan[] = {0, -GameData::BlotShootAngle, GameData::BlotShootAngle};
+    return {kFan, row.thisKindName == GameData::weapon_Blot ? std::size(kFan) : 1};
+}
 
 void BulletPre::OnCreate() {
     StrikePre::OnCreate();
@@ -16,7 +23,11 @@ void BulletPre::Aim(const BulletConfigGZ* bulletGZ, Vec3 target, Vec3 insPos, in
     GetNode().SetPosition(insPos);
     targetPos = target;
     GetNewTarget(shootAngle);
-    faction = targetPos - insPos;
+    Faction();
+}
+
+void BulletPre::Faction() {
+    faction = targetPos - GetNode().Position();
     GetNode().SetLocalRotation(std::atan2(faction.y, faction.x) / kRadiansPerDegree - 90);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "battle/projectiles/strike_pre.h"
 #include "data/config/bullet_config.h"
 #include "engine/time/tween.h"
@@ -7,6 +9,9 @@
 /// A projectile of either side. A long one flies in a straight line; a short one is a swing, which plays where it is.
 class BulletPre : public StrikePre {
 public:
+    /// The `shootAngle` of each projectile of one attack: a crossbow adds one to either side.
+    static std::span<const float> VolleyAngles(const BulletConfigGZ& row);
+
     void OnCreate() override;
 
     const BulletConfigGZ* thisGz = nullptr;
@@ -27,6 +32,8 @@ protected:
 
 private:
     void GetNewTarget(float shootAngle);
+    /// Turns its tip towards `targetPos`.
+    void Faction();
     void DoMove(bool explodesAtTarget);
     /// Ends a flight that has found nothing to hit.
     void Spend(bool explodes);

@@ -18,10 +18,14 @@ void TeammateBulletPre::Init(const BulletConfigGZ* bulletGZ, Vec3 target, Vec3 i
     lv = heroLv;
     isVampire = inVampire;
     arrowCount = bulletGZ->thisKindName == GameData::weapon_Bow ? kArrowHits : 0;
-    body->color = CanvaManager::Instance->lvColorDic.at(lv);
+    LvSet();
     Aim(bulletGZ, target, insPos, att, shootAngle);
     GetNode().localScale = Vec3(thisGz->isLongBullet ? 1 : Reach() / kDrawnReach);
     Launch(thisGz->isBoomGetTarget);
+}
+
+void TeammateBulletPre::LvSet() {
+    body->color = CanvaManager::Instance->lvColorDic.at(lv);
 }
 
 float TeammateBulletPre::Reach() const {

@@ -21,6 +21,7 @@ public:
     bool isVampire = false;
 
 private:
+    void LvSet();
     /// How far its swing has to reach.
     float Reach() const;
     void SpawnBoom() override;
