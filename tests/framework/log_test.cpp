@@ -96,7 +96,7 @@ TEST(UnconfiguredLogTest, WritesToTheConsole) {
     std::string shown;
     const engine::console::Capture capture([&shown](engine::console::Level, std::string_view line) { shown = line; });
     VelkLog::Log("early");
-    EXPECT_EQ(shown, "[Log]  early");
+    EXPECT_THAT(shown, testing::ContainsRegex("^\\[Log\\] [0-9: -]+ Thread:[0-9]+ early\n  .*log_test.cpp"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/audio/audio_events.h"
+
 /// The names of animation states, terms, events, saved records, scenes and assets.
 namespace GameData {
 
@@ -46,7 +48,7 @@ inline constexpr std::string_view termPrefix_KillTitle = "MainMenu/Job/";
 // Events
 inline constexpr std::string_view E_UI_moneyChange = "事件Ui钱变化";
 inline constexpr std::string_view Event_GiveUp = "UITips/GiveUpGame";
-inline constexpr std::string_view playNewBgm = "播放新的bgm";
+inline constexpr std::string_view playNewBgm = VelkFrame::kNewBgmEvent;
 inline constexpr std::string_view playNewBgmInAudioManager = "播放新的bgm在播放器里";
 inline constexpr std::string_view bgmProInAudioManager = "BGMPro在播放器里";
 

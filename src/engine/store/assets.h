@@ -59,7 +59,7 @@ public:
         }
         return found;
     }
-    /// Gives back one `Load`. Pictures and sounds drop their heavy data by themselves when they go unused.
+    /// Gives back one `Load`. The asset stays, so no pointer to it dangles; unused textures go by themselves.
     void Release(const Asset& asset);
     /// Loads that have not been given back.
     int UseCount(const Asset& asset) const;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/time/clock.h"
+#include "framework/audio/audio_events.h"
 #include "framework/dispatch/coroutine_tool.h"
 #include "framework/dispatch/mono_system.h"
 #include "framework/event/event_system.h"

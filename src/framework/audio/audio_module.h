@@ -22,8 +22,6 @@ class AudioModule : public engine::Component {
 public:
     using Callback = std::function<void()>;
 
-    /// The playlist has started a track; carries its name.
-    static constexpr std::string_view kNewBgmEvent = "播放新的bgm";
     /// As a volume: leave it as it is.
     static constexpr float kKeepVolume = -1;
     /// The key under which the game registers `BuildAudioPlay`.
@@ -45,7 +43,8 @@ public:
 
     /// Does not end a playlist.
     void PlayBGAudio(const engine::AudioClip* clip, bool loop = true, float volume = kKeepVolume);
-    /// Plays the clips in turn, for ever, in place of an earlier playlist. No clips: nothing happens.
+    /// Plays the clips in turn, for ever, in place of an earlier playlist, and announces each as `kNewBgmEvent`.
+    /// No clips: nothing happens.
     void PlayBGAudioWithClips(std::vector<const engine::AudioClip*> clips, float volume = kKeepVolume);
     void StopBGAudio();
 

@@ -23,6 +23,8 @@ public:
 template <class... Args>
 class MultipleParameterEventInfo final : public IEventInfo {
 public:
+    /// Starts a new or recycled entry with its first listener.
+    void Init(const Delegate<const Args&...>& listener) { action.Add(listener); }
     void Destory() override { action.Clear(); }
     std::size_t ListenerCount() const override { return action.Count(); }
 
@@ -44,9 +46,13 @@ public:
     template <class F>
     void AddEventListener(std::string_view eventName, F listener) {
         using Entry = typename EntryFor<ParametersOf<F>>::Type;
-        std::shared_ptr<Entry> entry = Find<Entry>(eventName);
-        if (!entry) eventInfoDic.emplace(eventName, entry = objectPoolModule.GetOrNew<Entry>());
-        entry->action.Add(listener);
+        if (const auto entry = Find<Entry>(eventName)) {
+            entry->action.Add(listener);
+            return;
+        }
+        const auto entry = objectPoolModule.GetOrNew<Entry>();
+        entry->Init(listener);
+        eventInfoDic.emplace(eventName, entry);
     }
     /// Takes out the listener's latest registration.
     template <class F>

@@ -1,6 +1,5 @@
 #include "framework/listener/velk_event_listener.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "framework/root/type_name.h"
@@ -40,28 +39,20 @@ public:
     }
 };
 
-auto* InfosOf(auto& table, EventNumber number) {
-    const auto found =
-        std::find_if(table.begin(), table.end(), [number](const auto& infos) { return infos.number == number; });
-    return found == table.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 void VelkEventListener::RemoveAllListener(EventNumber number) {
-    if (VelkEventListenerEventInfos* infos = InfosOf(eventInfoDic, number)) {
-        infos->eventList.clear();
-        infos->dataType = nullptr;
-    }
+    const auto found = eventInfoDic.find(number.value);
+    if (found != eventInfoDic.end()) found->second.RemoveAll();
 }
 
 void VelkEventListener::RemoveAllListener() {
-    for (const VelkEventListenerEventInfos& infos : eventInfoDic) RemoveAllListener(infos.number);
+    for (auto& [number, infos] : eventInfoDic) infos.RemoveAll();
 }
 
 std::size_t VelkEventListener::ListenerCount(EventNumber number) const {
-    const VelkEventListenerEventInfos* infos = InfosOf(eventInfoDic, number);
-    return infos ? infos->eventList.size() : 0;
+    const auto found = eventInfoDic.find(number.value);
+    return found == eventInfoDic.end() ? 0 : found->second.Count();
 }
 
 void VelkEventListener::OnTriggerEnter(engine::Collider& other) {
@@ -85,38 +76,26 @@ void VelkEventListener::OnDestroy() {
 void VelkEventListener::Add(EventNumber number, const std::type_info& dataType,
                             const VelkEventListenerEventInfo& info) {
     VelkEventListenerEventInfos* infos = Find(number, dataType);
-    if (!infos) infos = &eventInfoDic.emplace_back(VelkEventListenerEventInfos{number, nullptr, {}});
-    infos->dataType = &dataType;
-    infos->eventList.push_back(info);
+    (infos ? *infos : eventInfoDic[number.value]).AddListener(dataType, info);
     if (dataType == typeid(engine::PointerEvent)) GetNode().GetOrAdd<MouseEventRelay>();
 }
 
 void VelkEventListener::Remove(EventNumber number, const std::type_info& dataType, const InlineValue& action) {
-    VelkEventListenerEventInfos* infos = Find(number, dataType);
-    if (!infos) return;
-    auto& list = infos->eventList;
-    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& info) { return info.action == action; });
-    if (found != list.end()) list.erase(found);
+    if (VelkEventListenerEventInfos* infos = Find(number, dataType)) infos->RemoveListener(action);
 }
 
 void VelkEventListener::Trigger(EventNumber number, const std::type_info& dataType, void* eventData) {
-    // An action may change the table, so the list is looked up for each step and the entry is called as a copy.
-    for (std::size_t i = 0;; ++i) {
-        const VelkEventListenerEventInfos* infos = Find(number, dataType);
-        if (!infos || i >= infos->eventList.size()) return;
-        const VelkEventListenerEventInfo info = infos->eventList[i];
-        info.call(info, eventData);
-    }
+    if (const VelkEventListenerEventInfos* infos = Find(number, dataType)) infos->TriggerEvent(eventData);
 }
 
-VelkEventListener::VelkEventListenerEventInfos* VelkEventListener::Find(EventNumber number,
-                                                                        const std::type_info& dataType) {
-    VelkEventListenerEventInfos* infos = InfosOf(eventInfoDic, number);
-    if (infos && infos->dataType && *infos->dataType != dataType) {
-        throw std::invalid_argument("event " + std::to_string(number.value) + " carries a " +
-                                    FullName(*infos->dataType) + ", not a " + FullName(dataType));
+VelkEventListenerEventInfos* VelkEventListener::Find(EventNumber number, const std::type_info& dataType) {
+    const auto found = eventInfoDic.find(number.value);
+    if (found == eventInfoDic.end()) return nullptr;
+    if (const std::type_info* carried = found->second.DataType(); carried && *carried != dataType) {
+        throw std::invalid_argument("event " + std::to_string(number.value) + " carries a " + FullName(*carried) +
+                                    ", not a " + FullName(dataType));
     }
-    return infos;
+    return &found->second;
 }
 
 }  // namespace VelkFrame

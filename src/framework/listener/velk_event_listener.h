@@ -1,11 +1,12 @@
 #pragma once
 
+#include <map>
 #include <typeinfo>
-#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/ui/pointer_event.h"
 #include "framework/dispatch/delegate.h"
+#include "framework/listener/velk_event_listener_event_infos.h"
 #include "framework/listener/velk_event_type.h"
 
 namespace VelkFrame {
@@ -35,7 +36,7 @@ public:
     }
     void RemoveAllListener(EventNumber number);
     void RemoveAllListener();
-    /// Walks the actions by index, so it reaches those that are added on the way.
+    /// Also reaches the actions that are added on the way.
     template <class T>
     void TriggerAction(EventNumber number, T&& eventData) {
         if constexpr (std::is_const_v<std::remove_reference_t<T>>) {
@@ -53,19 +54,6 @@ public:
     void OnDestroy() override;
 
 private:
-    /// One registration.
-    struct VelkEventListenerEventInfo {
-        InlineValue action;
-        InlineValue arg;
-        void (*call)(const VelkEventListenerEventInfo& self, void* eventData);
-    };
-    /// The registrations under one number. A removed number has no `dataType`, and keeps its room for the next use.
-    struct VelkEventListenerEventInfos {
-        EventNumber number;
-        const std::type_info* dataType;
-        engine::SmallVector<VelkEventListenerEventInfo> eventList;
-    };
-
     template <class T, class F>
     static void Call(const VelkEventListenerEventInfo& info, [[maybe_unused]] void* eventData) {
         const F& action = info.action.As<F>();
@@ -84,7 +72,10 @@ private:
     /// Null for a number that was never used; throws when it is in use with other data.
     VelkEventListenerEventInfos* Find(EventNumber number, const std::type_info& dataType);
 
-    engine::SmallVector<VelkEventListenerEventInfos> eventInfoDic;
+    /// Its lists stay where they are when an action adds another number.
+    std::map<int, VelkEventListenerEventInfos, std::less<>,
+             engine::SmallAllocator<std::pair<const int, VelkEventListenerEventInfos>>>
+        eventInfoDic;
 };
 
 }  // namespace VelkFrame

@@ -25,9 +25,9 @@ struct Level {
 
 struct Configuration {
     std::unique_ptr<ILogger> m_Logger = std::make_unique<EngineLogger>();
-    bool m_WriteTime = false;
-    bool m_WriteThreadID = false;
-    bool m_WriteTrace = false;
+    bool m_WriteTime = true;
+    bool m_WriteThreadID = true;
+    bool m_WriteTrace = true;
     int m_SkipTraceFrameCount = 0;
     LogType m_WantSaveLogTypes{};
     /// Open only while file output is on.

@@ -7,7 +7,7 @@
 
 namespace Velk::Log {
 
-/// Makes a line of a message, shows it, and may append it to a file. Until `Init` bare lines go to the engine's
+/// Makes a line of a message, shows it, and may append it to a file. Until `Init` full lines go to the engine's
 /// console. Messages are taken by value: the caller then has a string to destroy after the call, so an optimiser
 /// cannot turn the call into a jump and lose the caller's frame from the trace.
 struct VelkLog {

@@ -19,6 +19,8 @@ constexpr const char* kItemsField = "saveItemList";
 struct Saves {
     /// Absent until `Init` has succeeded.
     std::optional<SaveSystem::SaveSystemData> saveSystemData;
+    std::string saveDirPath;
+    std::string settingDirPath;
     std::unordered_map<int, engine::StringMap<PooledObject>> cacheDic;
 };
 
@@ -35,21 +37,17 @@ SaveSystem::SaveSystemData& Index() {
     return *State().saveSystemData;
 }
 
-std::string SaveDirPath() {
-    return engine::World::Current().Settings().dataFolder + "/" + saveDirName;
-}
-
-std::string SettingDirPath() {
-    return engine::World::Current().Settings().dataFolder + "/" + settingDirName;
-}
-
 std::string IndexPath() {
-    return SaveDirPath() + "/SaveSystemData";
+    return State().saveDirPath + "/SaveSystemData";
 }
+
+struct OrderByUpdateTimeComparer {
+    bool operator()(const auto& x, const auto& y) const { return x->lastSaveTime > y->lastSaveTime; }
+};
 
 void CheckAndCreateDir() {
-    std::filesystem::create_directories(SaveDirPath());
-    std::filesystem::create_directories(SettingDirPath());
+    std::filesystem::create_directories(State().saveDirPath);
+    std::filesystem::create_directories(State().settingDirPath);
 }
 
 }  // namespace
@@ -67,6 +65,9 @@ static void from_json(const nlohmann::json& json, SaveSystem::SaveSystemData& in
 }
 
 void SaveSystem::Init() {
+    const std::string& dataFolder = engine::World::Current().Settings().dataFolder;
+    State().saveDirPath = dataFolder + "/" + saveDirName;
+    State().settingDirPath = dataFolder + "/" + settingDirName;
     CheckAndCreateDir();
     InitSaveSystemData();
 }
@@ -96,13 +97,15 @@ SaveSystem::SaveItems SaveSystem::GetAllSaveItemByCreatTime() {
 }
 
 SaveSystem::SaveItems SaveSystem::GetAllSaveItemByUpdateTime() {
-    return GetAllSaveItem([](const SaveItem& item) { return item.lastSaveTime; }, true);
+    SaveItems items = GetAllSaveItem();
+    std::stable_sort(items.begin(), items.end(), OrderByUpdateTimeComparer());
+    return items;
 }
 
 void SaveSystem::DeleteSaveItem(Slot slot) {
     std::filesystem::remove_all(GetSavePath(slot, false));
     std::erase(Index().saveItemList, GetSaveItem(slot));
-    State().cacheDic.erase(slot.saveID);
+    RemoveCache(slot);
     UpdateSaveSystemData();
 }
 
@@ -110,13 +113,14 @@ void SaveSystem::DeleteAllSaveItem() {
     RequireInit();
     // Ids start over, so a new slot would otherwise load what a deleted one had cached.
     CleanCache();
-    std::filesystem::remove_all(SaveDirPath());
-    Init();
+    std::filesystem::remove_all(State().saveDirPath);
+    CheckAndCreateDir();
+    InitSaveSystemData();
 }
 
 void SaveSystem::DeleteAllSetting() {
     RequireInit();
-    std::filesystem::remove_all(SettingDirPath());
+    std::filesystem::remove_all(State().settingDirPath);
     CheckAndCreateDir();
 }
 
@@ -148,7 +152,7 @@ SaveItem& SaveSystem::Existing(Slot slot) {
 }
 
 std::string SaveSystem::GetSavePath(Slot slot, bool createDir) {
-    std::string path = SaveDirPath() + "/" + std::to_string(Existing(slot).saveID);
+    std::string path = State().saveDirPath + "/" + std::to_string(Existing(slot).saveID);
     if (createDir) std::filesystem::create_directories(path);
     return path;
 }
@@ -159,7 +163,7 @@ std::string SaveSystem::ObjectPath(Slot slot, const SaveFileName& fileName) {
 
 std::string SaveSystem::SettingPath(const SaveFileName& fileName) {
     RequireInit();
-    return SettingDirPath() + "/" + fileName.Text();
+    return State().settingDirPath + "/" + fileName.Text();
 }
 
 void SaveSystem::MarkSaved(Slot slot) {
@@ -169,11 +173,23 @@ void SaveSystem::MarkSaved(Slot slot) {
 
 void SaveSystem::DeleteObjectFile(Slot slot, const SaveFileName& fileName) {
     std::filesystem::remove(ObjectPath(slot, fileName));
-    Cached(slot, fileName) = nullptr;
+    RemoveCache(slot, fileName);
 }
 
-PooledObject& SaveSystem::Cached(Slot slot, const SaveFileName& fileName) {
+void SaveSystem::SetCache(Slot slot, const SaveFileName& fileName, PooledObject saveObject) {
+    State().cacheDic[slot.saveID][fileName.Text()] = std::move(saveObject);
+}
+
+PooledObject SaveSystem::GetCache(Slot slot, const SaveFileName& fileName) {
     return State().cacheDic[Existing(slot).saveID][fileName.Text()];
+}
+
+void SaveSystem::RemoveCache(Slot slot) {
+    State().cacheDic.erase(slot.saveID);
+}
+
+void SaveSystem::RemoveCache(Slot slot, const SaveFileName& fileName) {
+    State().cacheDic[slot.saveID].erase(fileName.Text());
 }
 
 }  // namespace VelkFrame

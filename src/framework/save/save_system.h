@@ -62,7 +62,7 @@ public:
     static void SaveObject(const std::shared_ptr<T>& saveObject, const SaveFileName& saveFileName, Slot slot = 0) {
         SaveFile(*saveObject, ObjectPath(slot, saveFileName));
         MarkSaved(slot);
-        Cached(slot, saveFileName) = saveObject;
+        SetCache(slot, saveFileName, saveObject);
     }
     template <class T>
     static void SaveObject(const std::shared_ptr<T>& saveObject, Slot slot = 0) {
@@ -71,10 +71,9 @@ public:
     /// Null when there is no such file.
     template <class T>
     static std::shared_ptr<T> LoadObject(const SaveFileName& saveFileName, Slot slot = 0) {
-        PooledObject& cached = Cached(slot, saveFileName);
-        if (cached.Type() == typeid(T)) return cached.As<T>();
+        if (std::shared_ptr<T> cached = GetCache<T>(slot, saveFileName)) return cached;
         std::shared_ptr<T> loaded = LoadFile<T>(ObjectPath(slot, saveFileName));
-        cached = loaded;
+        SetCache(slot, saveFileName, loaded);
         return loaded;
     }
     template <class T>
@@ -130,8 +129,17 @@ private:
     static std::string SettingPath(const SaveFileName& fileName);
     static void MarkSaved(Slot slot);
     static void DeleteObjectFile(Slot slot, const SaveFileName& fileName);
-    /// The file's place in the cache, which holds none until it is filled.
-    static PooledObject& Cached(Slot slot, const SaveFileName& fileName);
+
+    static void SetCache(Slot slot, const SaveFileName& fileName, PooledObject saveObject);
+    /// Null unless a `T` is cached.
+    template <class T>
+    static std::shared_ptr<T> GetCache(Slot slot, const SaveFileName& fileName) {
+        const PooledObject cached = GetCache(slot, fileName);
+        return cached.Type() == typeid(T) ? cached.As<T>() : nullptr;
+    }
+    static PooledObject GetCache(Slot slot, const SaveFileName& fileName);
+    static void RemoveCache(Slot slot);
+    static void RemoveCache(Slot slot, const SaveFileName& fileName);
 };
 
 }  // namespace VelkFrame
