@@ -30,9 +30,7 @@ build release
 say "Running clang-tidy"
 if have_checker clang-tidy-19; then scripts/tidy.sh build/release; fi
 
-if [[ -f tests/end_to_end.sh ]]; then
-    say "Playing the real game"
-    bash tests/end_to_end.sh
-fi
+say "Playing the real game"
+bash tests/end_to_end.sh
 
 say "All checks passed"
