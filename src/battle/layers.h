@@ -63,11 +63,12 @@ enum : int {
     groundMarks,
     pickups,
     figures,
+    /// Of wounded followers.
+    bars,
     /// Never hidden in a crowd.
     leader,
     shots,
     effects,
-    bars,
     leaderBars,
     numbers,
 };

@@ -263,10 +263,11 @@ TEST_F(Hero, AModelComesBackFromTheMenusPlain) {
         for (const auto& part : model.bodySprArray) {
             parts.emplace_back(part->sprite, part->material, part->GetNode().localPosition.y, part->color.g);
         }
-        return std::pair(parts, model.faction->localScale.x);
+        return std::tuple(parts, model.faction->localScale.x, model.anim->GetNode().localScale.x);
     };
     const auto plain = look();
     model.Enlarge();
+    model.MarkAsFollower();
     model.SetBlack();
     model.Tint(engine::colors::red);
     model.faction->localScale = V3_FuOne;

@@ -209,7 +209,7 @@ void BuildEnemyControl(Node& root) {
         {EffectState::play, 0.33f, true, {{"", Channel::Scale, {{0, 0.7f}, {0.5f, 0.95f}, {1, 0.7f}}}}}};
     root.Add<SortingGroup>(sortingLayer::figures);
     auto& unit = root.Add<EnemyControlPre>();
-    unit.hpBar = BuildHealthBar(root, 0.6f, -0.17f);
+    unit.hpBar = BuildHealthBar(root, {0.6f, 0.14f}, -0.17f);
 
     Node& tips = root.AddChild("AttTips");
     tips.Add<SpriteRenderer>("marks/action_warning");

@@ -77,7 +77,8 @@ void EnemyControlPreVampire::Fall() {
 void BuildEnemyControlVampire(Node& root) {
     root.Add<SortingGroup>(sortingLayer::figures);
     auto& unit = root.Add<EnemyControlPreVampire>();
-    unit.bossHpBar = BuildHealthBar(root, 1.2f, -0.28f);
+    // Over its head, since the band stands at its feet for most of the fight.
+    unit.bossHpBar = BuildHealthBar(root, {1.3f, 0.2f}, 2.05f);
     unit.bossHpGo = unit.bossHpBar->GetNode().Parent();
     unit.bossHpGo->SetActive(false);
 }

@@ -70,9 +70,9 @@ void EnemyUnit::Release() {
     if (model) std::exchange(model, nullptr)->UnInit();
 }
 
-Image& BuildHealthBar(Node& parent, float width, float y) {
+Image& BuildHealthBar(Node& parent, Vec2 cells, float y) {
     constexpr Vec2 kFrame{2, 2};
-    const Vec2 size{width * kPixelsPerUnit, 9};
+    const Vec2 size = cells * kPixelsPerUnit;
     Node& bar = AddRect(parent, "HpBar", Centred({0, y}, size));
     bar.localScale = Vec3(1 / kPixelsPerUnit);
     bar.Add<Image>("marks/bar_back");

@@ -43,5 +43,5 @@ private:
     bool facesRight = false;
 };
 
-/// Gives `parent` a health bar of this width, and returns its fill. The bar's own node is the fill's parent.
-engine::Image& BuildHealthBar(engine::Node& parent, float width, float y);
+/// Gives `parent` a health bar of this size in cells, and returns its fill. The bar's own node is the fill's parent.
+engine::Image& BuildHealthBar(engine::Node& parent, engine::Vec2 cells, float y);

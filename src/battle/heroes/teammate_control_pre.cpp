@@ -42,7 +42,7 @@ void TeammateControlPre::Init(const TeammateGZ& gz, bool leads, engine::Vec3 ins
 void TeammateControlPre::InitModelPre() {
     modelPre = InstanceManager::InsTeammateModelPre(thisTeammateConfigGz->prefabName, &GetNode());
     factionTran = modelPre->faction;
-    if (isLeader) modelPre->MarkAsLeader();
+    isLeader ? modelPre->MarkAsLeader() : modelPre->MarkAsFollower();
     modelPre->Shimmer();
     Hooks::OnTriggerEnter2D(modelPre->footCol, Bind<&TeammateControlPre::FootTriEnter>(this));
     Hooks::OnTriggerExit2D(modelPre->footCol, Bind<&TeammateControlPre::FootTriExit>(this));

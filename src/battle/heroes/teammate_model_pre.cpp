@@ -23,6 +23,7 @@ constexpr std::string_view kLargeDolls = "large_doll/";
 constexpr std::string_view kFirePoint = "FirePoint";
 constexpr std::string_view kFootCol = "Col";
 constexpr std::string_view kBodyCol = "BodyCol";
+constexpr float kFollowerScale = 0.74f;
 constexpr const char* kShimmer = "Shimmer";
 constexpr const char* kFlinch = "Flinch";
 
@@ -64,6 +65,7 @@ void TeammateModelPre::Init() {
     // The menus share their pools with the battle, and leave locked heroes black.
     SetMaterial(nullptr);
     GetNode().Get<engine::SortingGroup>()->sortingLayer = sortingLayer::figures;
+    anim->GetNode().localScale = Vec3(1);
     if (!isPlain) Wear(kBattleDolls);
     isPlain = true;
 }
@@ -114,6 +116,10 @@ void TeammateModelPre::MarkAsLeader() {
     bodySprArray.front()->sprite = engine::LoadSprite("hero/leader_ring");
     GetNode().Get<engine::SortingGroup>()->sortingLayer = sortingLayer::leader;
     isPlain = false;
+}
+
+void TeammateModelPre::MarkAsFollower() {
+    anim->GetNode().localScale = Vec3(kFollowerScale);
 }
 
 void TeammateModelPre::ShowWalking(bool isWalking) {

@@ -38,6 +38,8 @@ public:
     void Enlarge();
     /// Stands it on a golden ring, in front of all other figures.
     void MarkAsLeader();
+    /// Draws it smaller, so that every face of a close line shows. Its triggers keep their size.
+    void MarkAsFollower();
     /// Walks or stands; a skill plays on over either.
     void ShowWalking(bool isWalking);
     /// Shows that it cannot be hurt for `TeammateControlPre::kProtectSeconds`.

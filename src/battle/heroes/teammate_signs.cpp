@@ -28,7 +28,7 @@ constexpr float kBarWidth = 30;
 constexpr float kBarCentre = 9;
 constexpr float kPipSize = 6;
 /// Followers walk shoulder to shoulder, so their badges are smaller.
-constexpr float kFollowerBadgeScale = 0.68f;
+constexpr float kFollowerBadgeScale = 0.6f;
 
 Image& AddImage(Node& parent, std::string_view sprite, Vec2 centre, Vec2 size, engine::Color color = {}) {
     auto& image = engine::AddRect(parent, sprite, engine::Centred(centre, size)).Add<Image>(sprite);

@@ -41,7 +41,7 @@ void BuildBattleValueText(Node& root) {
     Node& text = AddRect(root, "Text", Centred({0, 0}, {120, 30}));
     text.localScale = Vec3(1 / kPixelsPerUnit);
     text.Add<Label>(
-            "", TextStyle{.size = 18, .color = colors::white, .outline = 1.6f, .outlineColor = Color::Hex(0x24141f)})
+            "", TextStyle{.size = 19, .color = colors::white, .outline = 1.15f, .outlineColor = Color::Hex(0x24141f)})
         .sortingLayer = sortingLayer::numbers;
     text.Add<Animator>(pop, EffectState::play);
 }
