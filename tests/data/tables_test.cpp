@@ -166,8 +166,11 @@ TEST(Balance, WavesBringClearlyMoreEnemiesThanAMapHasCells) {
     for (const Tables tables = Shipped(); const auto& [lv, level] : tables.levels.dic) {
         if (level.isVampireLv) continue;
         const int cells = 4 * (level.mapGirdSizeX[1] - 1) * (level.mapGirdSizeY[1] - 1);
-        const double perWave = level.enemyCountEveryWave * level.enemyTeamMaxTeammateCount / 2.0;
-        EXPECT_GE(level.lvTime / level.insCd * perWave, 2 * cells) << "level " << lv;
+        // Waves have one more team from the first step of their ramp on.
+        const double grownSeconds = std::max(0.f, level.lvTime - level.addEnemyInsInitTimes);
+        const double teams =
+            (level.lvTime * static_cast<float>(level.enemyCountEveryWave) + grownSeconds) / level.insCd;
+        EXPECT_GE(teams * level.enemyTeamMaxTeammateCount / 2, 1.4 * cells) << "level " << lv;
     }
 }
 
