@@ -34,6 +34,9 @@ constexpr std::array kScenes{GameData::sceneName_Logo,          GameData::sceneN
                              GameData::sceneName_AudioPlay};
 /// A run of this many frames has to reach every scene.
 constexpr int kLongRun = 30000;
+/// Frames from one start of the game to the next.
+constexpr int kShortestStay = 1000;
+constexpr int kLongestStay = 6000;
 /// No scene holds a player who presses everything for this many seconds.
 constexpr double kStuckSeconds = 600;
 /// The most that the real-time loop hands to a step.
@@ -101,7 +104,8 @@ private:
         game.settings.audio = dice.OneIn(6) ? AudioOutput::Loopback : AudioOutput::Silent;
         save ? StartFrom(game, *save) : game.Start();
         invariants.emplace();
-        restartFrame = frame + dice.Range(1000, 6000);
+        isDrawn = isFirst || dice.OneIn(3);
+        restartFrame = frame + (seeksEnding ? kLongestStay : dice.Range(kShortestStay, kLongestStay));
         scene.clear();
         windows.clear();
     }
@@ -154,7 +158,7 @@ private:
 
     void Step() {
         World::Current().Step(dice.OneIn(3) ? kLongestFrame : dice.Range(0.001f, kLongestFrame));
-        if (dice.OneIn(300)) game.Draw();
+        if (isDrawn && dice.OneIn(200)) game.Draw();
         invariants->Check();
         if (!game.errors.empty() || !game.warnings.empty()) throw std::runtime_error("the game has complained");
         NoteVisits();
@@ -189,6 +193,8 @@ private:
     int frame = 0;
     int restartFrame = 0;
     int framesPerFiddle = kTempos.back();
+    /// Not every start is drawn: loading the pictures costs more than all its frames.
+    bool isDrawn = false;
     /// Goes straight for the last battle, and sees it through.
     bool seeksEnding = false;
     /// In this scene it lets the battle come to its end.
