@@ -43,6 +43,14 @@ TEST_F(EnemyTeam, SkipsAMemberWhoseSpotIsTakenAndClosesTheGap) {
     EXPECT_LT(glm::distance(Vec2(team.enemyListDic.at(1)->GetNode().Position()), head), 0.25f);
 }
 
+TEST_F(EnemyTeam, ALineLongerThanTheMapStillHasItsHeadOnIt) {
+    const EnemyTeamPre& team = Warn(walker, 1);
+    for (const Vec2 facing : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+        const Vec2 head = team.GetEnemyTeamMapRandomPos(facing, 1000);
+        EXPECT_TRUE(Rect::Around(Vec2(0), team.mapSide).Contains(head)) << head.x << ", " << head.y;
+    }
+}
+
 TEST_F(EnemyTeam, EndsWithoutAKillWhenEverySpotIsTaken) {
     EnemyTeamPre& team = Warn(walker, 2);
     for (const auto& warning : team.GetNode().Children()) warning->SetPosition(Leader().GetNode().Position());

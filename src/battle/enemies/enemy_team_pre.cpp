@@ -59,7 +59,8 @@ Vec3 EnemyTeamPre::GetEnemyTeamMapRandomPos(Vec2 faction, int teamCount) const {
     if (!IsAxis(faction)) return Vec3(0);
     const Vec2 line = faction * static_cast<float>(teamCount);
     const auto along = [](float side, float length) {
-        return Rng().Range(std::max(length, 0.f) - side, side + std::min(length, 0.f));
+        // A line that is longer than the map is wide must not push its head into the wall.
+        return std::clamp(Rng().Range(std::max(length, 0.f) - side, side + std::min(length, 0.f)), -side, side);
     };
     const float x = along(mapSide.x, line.x);
     return {x, along(mapSide.y, line.y), 0};
