@@ -14,7 +14,7 @@ void UI_LoadSceneAsyncBarPanel::Build(Node& node) {
     kit::FillScreen(node);
     auto& panel = node.Add<UI_LoadSceneAsyncBarPanel>();
     auto& ground = node.Add<Image>();
-    ground.color = kit::palette::ink;
+    ground.color = kit::palette::night;
     ground.raycastTarget = true;
 
     // The screen stands for a tenth of a second, so it shows a small hero on a dark ground: a bright picture would
@@ -24,10 +24,13 @@ void UI_LoadSceneAsyncBarPanel::Build(Node& node) {
         panel.bgs.push_back(LoadSprite(fmt::format("figure/{}_{}", id, shownRank)));
     }
     panel.roleGo = AddRect(node, "Role");
+    kit::Picture(*panel.roleGo, "ui/glow", Centred({0, 60}, {560, 560}), kit::palette::gold.WithAlpha(0.3f));
     panel.role = AddRect(*panel.roleGo, "Picture", Centred({0, 70}, {})).Add<Image>();
     panel.caverGo = AddRect(node, "Cover");
     panel.caver = panel.caverGo->Add<Image>();
-    panel.barSlider = kit::Gauge(node, Centred({0, -70}, {360, 28}), kit::palette::gold);
+    Node& plate = kit::Plate(node, Centred({0, -70}, {400, 48}));
+    kit::Clouds(plate);
+    panel.barSlider = kit::Gauge(plate, Fill(20, 12, 20, 12), kit::palette::gold);
 }
 
 void UI_LoadSceneAsyncBarPanel::OnShow() {
