@@ -131,6 +131,8 @@ TEST(TableChecks, WhatTheGameCannotPlayIsRefused) {
         // Only the bomb is left to fly, and an achievement locks it.
         {[](auto&, auto& lv) { lv.fallPropCoeArray = {1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}; }, "row 2, column ExpBook"},
         {[](auto&, auto& lv) { lv.polluteCoe = 1.5f; }, "row 2, column polluteCoe"},
+        {[](auto&, auto& lv) { lv.polluteCoe = 0.1f, lv.mapGirdSizeX = {4, 9}, lv.mapGirdSizeY = {3, 4}; },
+         "row 2, column polluteCoe"},
         {[](auto& t, auto&) { t.enemies.dic.at("曹军骑兵").speed = 0; }, "enemies.csv: row 曹军骑兵, column speed"},
         {[](auto& t, auto&) { t.enemyBullets.dic.erase("弓"); }, "enemies.csv: row 曹军弓兵, column bulletName"},
         {[](auto& t, auto&) { t.heroBullets.dic.at("弓").bulletSpeed = 0; }, "row 弓, column bulletSpeed"},

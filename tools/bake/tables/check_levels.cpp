@@ -9,10 +9,28 @@ namespace {
 
 /// A strong band takes this many seconds off a standard level.
 constexpr float LargestTimeCut = 20;
+/// A strong band adds a cell to a side of a standard map. Growth with difficulty has no bound, so for that the map
+/// builder keeps the centre safe.
+constexpr int MapGrowth = 1;
 
 constexpr std::array<std::string_view, GameData::pickupNames.size()> WeightColumns{
     "CopperCoin", "SilverCoin", "GoldCoin", "ExpBook", "Shield", "Freeze",
     "Magnet",     "Bomb",       "Chest",    "Reply",   "AddAtt"};
+
+/// Hell reaches in from the border by an eighth of the map's width and height together.
+bool HellReachesCentre(int halfWidth, int halfHeight) {
+    return std::min(halfWidth, halfHeight) - 1 < (2 * halfWidth + 2 * halfHeight) / 8;
+}
+
+/// Hell comes nearest to the centre on the most drawn-out map that the ranges allow.
+bool CentreCanBeHell(const LvConfigGZ& level) {
+    const int growth = level.isVampireLv ? 0 : MapGrowth;
+    const auto longest = [growth](const std::array<int, 2>& range) {
+        return std::max(range[0], range[1] - 1) + growth;
+    };
+    return level.polluteCoe > 0 && (HellReachesCentre(longest(level.mapGirdSizeX), level.mapGirdSizeY[0]) ||
+                                    HellReachesCentre(level.mapGirdSizeX[0], longest(level.mapGirdSizeY)));
+}
 
 void CheckRange(const RowCheck& check, std::string_view column, const auto& range, double least) {
     check.AtLeast(least, column, range[0]);
@@ -25,6 +43,7 @@ void CheckMap(const RowCheck& check, const LvConfigGZ& level, const Tables& tabl
     CheckRange(check, "enemyDummyCount", level.enemyDummyCount, 0);
     check.Names(tables.data.mapElementDic.contains(level.mapKind), "mapKind", level.mapKind, "a key of mapElementDic");
     check.Between(0, 1, "polluteCoe", level.polluteCoe);
+    check.That(!CentreCanBeHell(level), "polluteCoe", "could turn the centre of so narrow a map to hell");
 }
 
 void CheckEnemies(const RowCheck& check, const LvConfigGZ& level, const Tables& tables) {
