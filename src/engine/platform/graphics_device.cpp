@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/console.h"
-#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
 
-constexpr double kKeepUnusedSeconds = 5;
+/// Pictures that are out of use stay loaded within this: room for one background and a few small ones.
+constexpr std::size_t kTransientBytes = 26 << 20;
 constexpr int kRowsPerUpload = 64;
 constexpr int kTexelBytes = sizeof(Texel);
+
+std::size_t BytesOf(const AtlasPage& page) {
+    return sizeof(Texel) * static_cast<std::size_t>(page.size.x) * static_cast<std::size_t>(page.size.y);
+}
 
 SDL_BlendMode PremultipliedAlpha() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -27,7 +31,14 @@ GraphicsDevice::GraphicsDevice(SDL_Renderer& sdlRenderer, const Atlas& atlas) : 
 }
 
 DrawStats GraphicsDevice::Submit(const DrawList& list) {
-    DropUnusedPages(list);
+    ++frame;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (Page* page = Find(batch.page)) page->lastUsed = frame;
+    }
+    // Once the first picture is up, the pages that stay for good are loaded, so that no change of scene waits for them.
+    for (int index = 0; frame == 2 && index < std::ssize(pages); ++index) {
+        if (!pages[index].source.transient) Use(index);
+    }
     // Textures change before anything is drawn, since a change in between would make the driver wait.
     for (const DrawList::Batch& batch : list.batches) Use(batch.page);
     for (const DrawList::Upload& upload : list.uploads) {
@@ -76,12 +87,10 @@ const GraphicsDevice::Page* GraphicsDevice::Use(int index) {
     return page.texture ? &page : nullptr;
 }
 
-SdlHandle<SDL_Texture> GraphicsDevice::Load(const AtlasPage& source) const {
+SdlHandle<SDL_Texture> GraphicsDevice::Load(const AtlasPage& source) {
     PageReader reader(source);
     const int width = source.size.x;
-    auto texture =
-        Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, source.size.y),
-            source.path);
+    auto texture = TextureFor(source);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     if (SDL_SetTextureBlendMode(texture.get(), PremultipliedAlpha()) != 0) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -95,20 +104,23 @@ SdlHandle<SDL_Texture> GraphicsDevice::Load(const AtlasPage& source) const {
     return texture;
 }
 
-void GraphicsDevice::DropUnusedPages(const DrawList& list) {
-    const double now = Time().unscaledNow;
-    bool loading = false;
-    for (const DrawList::Batch& batch : list.batches) {
-        Page* page = Find(batch.page);
-        if (!page) continue;
-        page->lastUsed = now;
-        loading = loading || (!page->texture && !page->broken);
+SdlHandle<SDL_Texture> GraphicsDevice::TextureFor(const AtlasPage& source) {
+    while (source.transient) {
+        std::size_t bytes = BytesOf(source);
+        Page* stalest = nullptr;
+        for (Page& page : pages) {
+            if (!page.texture || !page.source.transient) continue;
+            bytes += BytesOf(page.source);
+            if (page.lastUsed < (stalest ? stalest->lastUsed : frame)) stalest = &page;
+        }
+        if (bytes <= kTransientBytes || !stalest) break;
+        SdlHandle<SDL_Texture> dropped = std::move(stalest->texture);
+        // Making a large texture takes longer than filling it, and all backgrounds are of one size.
+        if (stalest->source.size == source.size) return dropped;
     }
-    // Old pictures go before a new one comes, so that two backgrounds are never held at once.
-    const double keptSeconds = loading ? 0 : kKeepUnusedSeconds;
-    for (Page& page : pages) {
-        if (page.source.transient && now - page.lastUsed > keptSeconds) page.texture.reset();
-    }
+    return Own(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.size.x, source.size.y),
+        source.path);
 }
 
 GraphicsDevice::Page* GraphicsDevice::Find(int index) {

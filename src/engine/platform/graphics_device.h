@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -19,19 +20,21 @@ private:
     struct Page {
         AtlasPage source;
         SdlHandle<SDL_Texture> texture;
-        double lastUsed = 0;
+        std::uint64_t lastUsed = 0;
         bool broken = false;
     };
 
     Page* Find(int index);
     /// Loads the page on first use. One that cannot be loaded is logged as an error, once, and gives null.
     const Page* Use(int index);
-    SdlHandle<SDL_Texture> Load(const AtlasPage& source) const;
-    void DropUnusedPages(const DrawList& list);
+    SdlHandle<SDL_Texture> Load(const AtlasPage& source);
+    /// An empty texture, for which the pictures that have been out of use the longest make room.
+    SdlHandle<SDL_Texture> TextureFor(const AtlasPage& source);
 
     SDL_Renderer& renderer;
     std::vector<Page> pages;
     std::vector<Vec2> coordinates;
+    std::uint64_t frame = 0;
 };
 
 }  // namespace engine

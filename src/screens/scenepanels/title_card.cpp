@@ -2,6 +2,7 @@
 
 #include "battle/figure.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "screens/interface_effects.h"
 #include "screens/kit/kit.h"
 
@@ -66,6 +67,16 @@ void AddEmbers(Node& screen) {
         .Play();
 }
 
+/// What is drawn from the main atlas comes in a moment late, so that the game's first picture need not wait for it.
+Node& AddLatecomers(Node& screen) {
+    constexpr float waitSeconds = 0.15f;
+    constexpr float fadeSeconds = 0.5f;
+    auto& group = AddRect(screen, "Latecomers").Add<CanvasGroup>();
+    group.alpha = 0;
+    group.CallLater(waitSeconds, [&group] { TweenFade(group, 1, fadeSeconds); });
+    return group.GetNode();
+}
+
 }  // namespace
 
 void BuildTitleCard(Node& screen) {
@@ -74,8 +85,9 @@ void BuildTitleCard(Node& screen) {
     AddLand(screen, "logo/far_peaks", 24);
     AddLand(screen, "logo/near_peaks", 60);
     AddLand(screen, "logo/road", 150);
-    AddBand(screen);
-    AddEmbers(screen);
+    Node& latecomers = AddLatecomers(screen);
+    AddBand(latecomers);
+    AddEmbers(latecomers);
     const Vec2 titleSize = LoadSprite("logo/large_title")->Size();
     kit::Picture(screen, "logo/large_title", Centred({0, 165}, titleSize)).GetNode().Add<MoveUI>(7.0f, 2.5f);
 }

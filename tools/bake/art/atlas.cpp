@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int PageSize = 4096;
-/// The part of the main page that the game fills with glyphs, so that text and sprites share a texture.
-constexpr Rect GlyphStrip{0, 3072, PageSize, 1024};
+/// The last rows of the main page are the game's to fill with glyphs, so that text and sprites share a texture.
+constexpr int GlyphRows = 512;
+constexpr int MainSpriteRows = PageSize - GlyphRows;
 /// Edge texels are repeated this far, so that filtering never blends in a neighbour and tiles meet without a seam.
 constexpr int Rim = 1;
 
@@ -104,19 +105,19 @@ Page FillPage(std::vector<Patch>& waiting, int maxHeight) {
 double ShareOfMain(const std::vector<Patch>& patches) {
     double area = 0;
     for (const Patch& patch : patches) area += patch.Area();
-    return area / (PageSize * GlyphStrip.y);
+    return area / (PageSize * MainSpriteRows);
 }
 
 Page LayOutMain(std::vector<Patch> patches) {
     const double share = ShareOfMain(patches);
     const Sprite& largest = *std::ranges::max_element(patches, {}, &Patch::Area)->spritesAndQuads.front().first;
-    Page page = FillPage(patches, GlyphStrip.y);
+    Page page = FillPage(patches, MainSpriteRows);
     if (!patches.empty()) {
         throw SourceError(largest.source, fmt::format("the main atlas overflows ({:.0f}% of its page before packing); "
                                                       "its largest sprite is \"{}\"",
                                                       100 * share, largest.key));
     }
-    return {std::string(MainAtlas), "pages/main.qoi", PageSize, PageSize, std::move(page.patches)};
+    return {std::string(MainAtlas), "pages/main.qoi", PageSize, page.height + GlyphRows, std::move(page.patches)};
 }
 
 void LayOutOther(const std::string& atlas, std::vector<Patch> patches, std::vector<Page>& pages) {
@@ -156,7 +157,7 @@ Json Describe(const std::vector<Page>& pages) {
         const Page& page = pages[number];
         Json& entry = index["pages"][number];
         entry = {{"file", page.file}, {"width", page.width}, {"height", page.height}, {"atlas", page.atlas}};
-        if (page.atlas == MainAtlas) entry["glyphs"] = Describe(GlyphStrip);
+        if (page.atlas == MainAtlas) entry["glyphs"] = Describe(Rect{0, page.height - GlyphRows, PageSize, GlyphRows});
         for (const Patch& patch : page.patches) {
             for (const auto& [sprite, quad] : patch.spritesAndQuads) {
                 index["sprites"][sprite->key] = {{"page", number},
