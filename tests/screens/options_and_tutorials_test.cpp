@@ -56,7 +56,8 @@ TEST_F(OptionsAndTutorials, FourPressesTurnThePagesAndTheFifthCloses) {
     const Ref<UI_Teaching01Panel> tutorial = Open<UI_Teaching01Panel>();
     Time().timeScale = 0;
     int turns = 0;
-    for (const Ref<Node>& page : {tutorial->pic01, tutorial->pic02, tutorial->pic03, tutorial->pic04, tutorial->pic05}) {
+    for (const Ref<Node>& page :
+         {tutorial->pic01, tutorial->pic02, tutorial->pic03, tutorial->pic04, tutorial->pic05}) {
         EXPECT_TRUE(page->IsActive());
         EXPECT_FALSE(Game().allGameGz.isTeachOver1);
         Tap({0, 0});

@@ -43,11 +43,11 @@ void BuildFreezeGo(Node& root) {
 }
 
 void BuildSlowGo(Node& root) {
-    static const AnimationSet sink{{EffectState::play,
-                                    0.8f,
-                                    true,
-                                    {{"", Channel::Y, {{0, 1.3f}, {1, 1}}, false},
-                                     {"", Channel::Alpha, {{0, 0}, {0.3f, 1}, {1, 0}}}}}};
+    static const AnimationSet sink{
+        {EffectState::play,
+         0.8f,
+         true,
+         {{"", Channel::Y, {{0, 1.3f}, {1, 1}}, false}, {"", Channel::Alpha, {{0, 0}, {0.3f, 1}, {1, 0}}}}}};
     BuildOverlay(root, "effects/slow", sink);
 }
 

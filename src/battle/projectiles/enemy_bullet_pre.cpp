@@ -23,6 +23,6 @@ void EnemyBulletPre::Att(TeammateControlPre* hero) {
 }
 
 void EnemyBulletPre::SpawnBoom() {
-    InstanceManager::InsBoomPreEnemy(thisGz->boomPreResName, BattleManagerBase::Live()->bulletArea, GetNode().Position(),
-                                     attValue);
+    InstanceManager::InsBoomPreEnemy(thisGz->boomPreResName, BattleManagerBase::Live()->bulletArea,
+                                     GetNode().Position(), attValue);
 }

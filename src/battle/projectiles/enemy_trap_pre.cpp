@@ -35,7 +35,10 @@ void EnemyTrapPre::UnInit() {
 
 void BuildEnemyTrap(Node& root) {
     static const AnimationSet gnash{
-        {EffectState::play, 1.1f, true, {{"", Channel::ScaleY, {{0, 0.4f}, {0.15f, 1.08f}, {0.3f, 1}, {0.9f, 1}, {1, 0.4f}}}}}};
+        {EffectState::play,
+         1.1f,
+         true,
+         {{"", Channel::ScaleY, {{0, 0.4f}, {0.15f, 1.08f}, {0.3f, 1}, {0.9f, 1}, {1, 0.4f}}}}}};
     root.Add<EnemyTrapPre>();
     Node& jaws = AddTriggerNode(root, "Jaws", tags::enemyTrap, physicsLayer::enemyShot);
     jaws.Add<BoxCollider>(Vec2(0.6f, 0.36f));

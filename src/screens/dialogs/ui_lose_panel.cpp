@@ -68,8 +68,10 @@ void UI_LosePanel::Build(Node& node) {
     kit::Icon(tip, "ui/icons/scroll", At(anchor::left, {18, 2}, Vec2(56)));
     self.gameTipsText = kit::Value(tip, "Tip", Fill(88, 12, 20, 14), kit::style::paperProse.Sized(24).Left());
 
-    self.gameOverButton = kit::IconTextButton(board, "ui/icons/flag", "Outcome/EndRun", At(anchor::bottom, {-152, 38}, {286, 76}));
-    self.replayButton = kit::IconTextButton(board, "ui/icons/loop", "Outcome/TryAgain", At(anchor::bottom, {152, 38}, {286, 76}), kit::Tone::Red);
+    self.gameOverButton =
+        kit::IconTextButton(board, "ui/icons/flag", "Outcome/EndRun", At(anchor::bottom, {-152, 38}, {286, 76}));
+    self.replayButton = kit::IconTextButton(board, "ui/icons/loop", "Outcome/TryAgain",
+                                            At(anchor::bottom, {152, 38}, {286, 76}), kit::Tone::Red);
     self.replayCostText = kit::Value(board, "ReplayCost", At(anchor::bottom, {152, 10}, {286, 28}), kit::style::label);
     self.replayCostText->GetNode().SetActive(false);
     node.Add<Animator>(Entrance(), "Enter");

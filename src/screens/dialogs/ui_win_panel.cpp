@@ -55,7 +55,9 @@ void UI_WinPanel::Build(Node& node) {
     const Vec2 heart{0, 120};
     Node& light = AddRect(node, "Light", Centred(heart, Vec2(900)));
     kit::Picture(light, "ui/glow", Fill(60), kit::palette::gold.WithAlpha(0.5f));
-    kit::Picture(light, "ui/rays", Fill(), kit::palette::glow.WithAlpha(0.6f)).GetNode().Add<Animator>(Motions(), "Turn");
+    kit::Picture(light, "ui/rays", Fill(), kit::palette::glow.WithAlpha(0.6f))
+        .GetNode()
+        .Add<Animator>(Motions(), "Turn");
     self.pa = AddRect(node, "Petals", Centred(heart, Vec2(0))).Add<ParticleSystem>(Petals());
 
     Node& banner = AddRect(node, "Banner", Centred(heart, {520, 150}));
@@ -100,7 +102,8 @@ void UI_WinPanel::ShowBand() {
     std::size_t place = 0;
     for (const auto& figure : band->Children()) {
         figure->SetActive(place < heroes.size());
-        if (figure->IsActive()) figure->Get<Image>()->sprite = RescouresManager::GetSpriteRes(heroes[place].thisGZ->bodySprName);
+        if (figure->IsActive())
+            figure->Get<Image>()->sprite = RescouresManager::GetSpriteRes(heroes[place].thisGZ->bodySprName);
         ++place;
     }
 }

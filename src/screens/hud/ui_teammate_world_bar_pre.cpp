@@ -10,7 +10,8 @@ void UI_TeammateWorldBarPre::Build(Node& node) {
     Node& art = node.AddChild("Art");
     art.localScale = Vec3(1 / kPixelsPerUnit);
     kit::Picture(art, "marks/bar_back", Centred({0, 0}, {40, 10}));
-    node.Add<UI_TeammateWorldBarPre>().hpBar = kit::Picture(art, "marks/bar_fill", Centred({0, 0}, {36, 6}), kit::palette::grass);
+    node.Add<UI_TeammateWorldBarPre>().hpBar =
+        kit::Picture(art, "marks/bar_fill", Centred({0, 0}, {36, 6}), kit::palette::grass);
 }
 
 void UI_TeammateWorldBarPre::Init(Vec3 pos) {

@@ -48,12 +48,15 @@ void UI_OptionPanel::Build(Node& node) {
     self.musicSli = kit::DragSlider(panel, "Music", ControlOfRow(0, 350));
     self.soundText = BuildRowHead(panel, 1, "ui/icons/speaker", "Options/Sound");
     self.soundSli = kit::DragSlider(panel, "Sound", ControlOfRow(1, 350));
-    self.soundButton = kit::IconButton(panel, "ui/icons/play", At(anchor::topRight, {-46, RowY(1) - 4}, Vec2(64)), kit::Tone::Jade);
+    self.soundButton =
+        kit::IconButton(panel, "ui/icons/play", At(anchor::topRight, {-46, RowY(1) - 4}, Vec2(64)), kit::Tone::Jade);
 
     Node& display = AddRect(panel, "Display");
-    self.fullScreenTog = kit::CheckBox(display, "Options/FullScreen", At(anchor::topLeft, {46, RowY(3)}, {200, kRowHeight}));
+    self.fullScreenTog =
+        kit::CheckBox(display, "Options/FullScreen", At(anchor::topLeft, {46, RowY(3)}, {200, kRowHeight}));
     static_assert(GameData::resolutionKindCount == 4);
-    self.ResolutionDropDown = kit::DropdownList(display, "Resolution", ControlOfRow(3, 350), {"1280 × 720", "1600 × 900", "1920 × 1080", "2560 × 1440"});
+    self.ResolutionDropDown = kit::DropdownList(display, "Resolution", ControlOfRow(3, 350),
+                                                {"1280 × 720", "1600 × 900", "1920 × 1080", "2560 × 1440"});
     self.fullScreenTog->GetNode().SetActive(false);
     self.ResolutionDropDown->GetNode().SetActive(false);
 

@@ -22,10 +22,12 @@ inline constexpr auto kBoostSlots = [] {
     using namespace GameData;
     return std::to_array<BoostSlot>({
         {propertyName_HpMax, "Camp/Health", &Panel::hpMaxAddLv, &Manager::hpMaxUpLv, &Manager::BuyHpMaxUpThisGame},
-        {propertyName_MoveSpeed, "Camp/Speed", &Panel::moveSpeedUpLv, &Manager::speedUpLv, &Manager::BuyMoveSpeedUpThisGame},
+        {propertyName_MoveSpeed, "Camp/Speed", &Panel::moveSpeedUpLv, &Manager::speedUpLv,
+         &Manager::BuyMoveSpeedUpThisGame},
         {propertyName_ShieldHp, "Camp/Shield", &Panel::shieldAddLv, &Manager::shieldLv, &Manager::BuyShieldThisGame},
         {propertyName_AttUp, "Camp/Attack", &Panel::attUpLv, &Manager::attUpLv, &Manager::BuyAttUpThisGame},
         {propertyName_CdUp, "Camp/Haste", &Panel::attCdUpLv, &Manager::attCdUpLv, &Manager::BuyAttCdThisGame},
-        {propertyName_RecordPoint, "Camp/Points", &Panel::recordPointAddLv, &Manager::recordPoint, &Manager::BuyRecordPointThisGame},
+        {propertyName_RecordPoint, "Camp/Points", &Panel::recordPointAddLv, &Manager::recordPoint,
+         &Manager::BuyRecordPointThisGame},
     });
 }();

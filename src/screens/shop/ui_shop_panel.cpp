@@ -1,9 +1,9 @@
 #include "screens/shop/ui_shop_panel.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
 #include <span>
+
+#include <fmt/core.h>
 
 #include "data/gamedata/game_data.h"
 #include "engine/text/localisation.h"
@@ -18,7 +18,8 @@ namespace {
 
 constexpr float kContentWidth = 860;
 
-Node& AddShelf(Node& panel, std::string_view term, float top, std::span<const std::string_view> keys, ToggleGroup& group) {
+Node& AddShelf(Node& panel, std::string_view term, float top, std::span<const std::string_view> keys,
+               ToggleGroup& group) {
     kit::Caption(panel, term, At(anchor::top, {0, -top}, {kContentWidth - 12, 32}), kit::style::heading.Left());
     Node& shelf = AddRect(panel, "Shelf", At(anchor::top, {0, -top - 36}, {kContentWidth, 152}));
     shelf.Add<RowLayout>(5.0f);
@@ -34,11 +35,13 @@ void AddDetails(UI_ShopPanel& window, Node& panel) {
 
     const auto line = [](float top) { return At(anchor::topLeft, {160, -top}, {456, 42}); };
     window.chooseTitleText = kit::Caption(area, "", line(18), kit::style::paperHeading.Sized(32).Left());
-    window.chooseContentText = kit::Caption(area, "", line(64), kit::style::paperLabel.Sized(28).Coloured(kit::palette::ebony).Left());
+    window.chooseContentText =
+        kit::Caption(area, "", line(64), kit::style::paperLabel.Sized(28).Coloured(kit::palette::ebony).Left());
     window.chooseAllContentText = kit::Value(area, "Totals", line(102), kit::style::paperLabel.Left());
 
     window.upPriceText = kit::MoneyCounter(area, At(anchor::topRight, {-42, -18}, {176, 46}));
-    window.upButton = kit::TextButton(area, "Shop/Upgrade", At(anchor::bottomRight, {-22, 18}, {210, 76}), kit::Tone::Red, kit::style::button.Sized(32));
+    window.upButton = kit::TextButton(area, "Shop/Upgrade", At(anchor::bottomRight, {-22, 18}, {210, 76}),
+                                      kit::Tone::Red, kit::style::button.Sized(32));
 }
 
 /// An amount of a property, with the sign and in the unit of what one level adds to it.
@@ -79,7 +82,8 @@ void UI_ShopPanel::OnCreate() {
 void UI_ShopPanel::OnShow() {
     UI_WindowBase::OnShow();
     MoneySet();
-    for (const auto& [key, card] : uI_ShopChooseUpPreDic) card->UiSet(GameManager::Instance->allGameGz.shoppingDic.at(key));
+    for (const auto& [key, card] : uI_ShopChooseUpPreDic)
+        card->UiSet(GameManager::Instance->allGameGz.shoppingDic.at(key));
 }
 
 void UI_ShopPanel::MoneySet() {

@@ -40,7 +40,8 @@ float Appeal(std::string_view item) {
     for (std::size_t i = 0; i < weaponKinds.size(); ++i) {
         // The shop begins with the weapons, in their usual order.
         if (item != shopItems[i]) continue;
-        const auto hero = std::ranges::find(band, weaponKinds[i], [](const auto& gz) { return gz.thisGZ->bulletKindName; });
+        const auto hero =
+            std::ranges::find(band, weaponKinds[i], [](const auto& gz) { return gz.thisGZ->bulletKindName; });
         if (hero == band.end()) return 0;
         return static_cast<float>(hero->thisGZ->lv) + (hero == band.begin() ? 4.f : 2.f);
     }
