@@ -180,7 +180,7 @@ TEST(BakeArt, NamesTheFileAtFault) {
         {{{"art/a.svg", "<svg>\n<g></svg>"}}, "a.svg", "line 2"},
         {{{"art/a.svg", Svg("")}}, "a.svg", "viewBox"},
         {{{"art/a.svg", Square("red")}, {"art/b.svg", Square("red", R"(data-key="a")")}}, "b.svg", "a.svg"},
-        {{{"art/a.svg", Square("red", R"(width="1600" height="1600")")}}, "a.svg", "overflows"},
+        {{{"art/a.svg", Square("red", R"(width="1900" height="1900")")}}, "a.svg", "overflows"},
         {{{"art/a.svg", Square("red", R"(width="2100" data-atlas="menu")")}}, "a.svg", "larger than a page"},
         {recipe("{"), "a.sprites.json", "parse error"},
         {recipe(R"("lost.svg")"), "a.sprites.json", "lost.svg"},

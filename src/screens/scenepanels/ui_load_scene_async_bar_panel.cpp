@@ -28,8 +28,9 @@ void UI_LoadSceneAsyncBarPanel::Build(Node& node) {
     panel.role = AddRect(*panel.roleGo, "Picture", Centred({0, 70}, {})).Add<Image>();
     panel.caverGo = AddRect(node, "Cover");
     panel.caver = panel.caverGo->Add<Image>();
-    Node& plate = kit::Plate(node, Centred({0, -70}, {400, 48}));
-    kit::Clouds(plate);
+    Node& board = AddRect(node, "Board", Centred({0, -70}, {400, 48}));
+    kit::Clouds(board);
+    Node& plate = kit::Plate(board, Fill());
     panel.barSlider = kit::Gauge(plate, Fill(20, 12, 20, 12), kit::palette::gold);
 }
 
