@@ -15,7 +15,7 @@ constexpr float kGap = 4;
 
 void AddRows(Node& list) {
     const auto& achievements = RescouresManager::GetConfig<AchievementOpenConfig>()->dic;
-    const auto lines = static_cast<float>((achievements.size() + kColumns - 1) / kColumns);
+    const float lines = std::ceil(static_cast<float>(achievements.size()) / kColumns);
     const Vec2 rowSize = (kListSize + kGap) / Vec2(kColumns, lines) - kGap;
     list.Add<GridLayout>(kColumns, Vec2(kGap));
     for (const auto& [name, row] : achievements) UI_AchievementPre::AddTo(list, row, rowSize);
