@@ -1,5 +1,6 @@
 #include "app/content.h"
 
+#include "app/essentials.h"
 #include "app/root.h"
 #include "battle/battle_templates.h"
 #include "battle/managers/battle_scene_manager.h"
@@ -59,6 +60,7 @@ void RegisterContent() {
 }
 
 void StartGame() {
+    RequireEssentials();
     RegisterContent();
     SceneList().Load(GameData::sceneName_Logo);
 }

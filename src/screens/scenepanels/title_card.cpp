@@ -20,8 +20,9 @@ void Drift(Node& node, Vec2 way) {
 
 /// The nearer a strip of land, the further it slides as the band passes.
 void AddLand(Node& screen, std::string_view sprite, float slide) {
-    const Vec2 size = LoadSprite(sprite)->Size();
-    Drift(kit::Picture(screen, sprite, At(anchor::bottom, {-slide / 2, -1}, size)).GetNode(), {slide, 0});
+    Image& land = kit::Picture(screen, sprite, At(anchor::bottom, {-slide / 2, -1}, {}));
+    land.SetNativeSize();
+    Drift(land.GetNode(), {slide, 0});
 }
 
 void AddSun(Node& screen) {
@@ -88,6 +89,7 @@ void BuildTitleCard(Node& screen) {
     Node& latecomers = AddLatecomers(screen);
     AddBand(latecomers);
     AddEmbers(latecomers);
-    const Vec2 titleSize = LoadSprite("logo/large_title")->Size();
-    kit::Picture(screen, "logo/large_title", Centred({0, 165}, titleSize)).GetNode().Add<MoveUI>(7.0f, 2.5f);
+    Image& title = kit::Picture(screen, "logo/large_title", Centred({0, 165}, {}));
+    title.SetNativeSize();
+    title.GetNode().Add<MoveUI>(7.0f, 2.5f);
 }
