@@ -26,7 +26,7 @@ tour_zh() { timeout $patience "$release/playtest" tour --out "$work/tour-zh" --l
 
 no_display() {
     local output
-    if output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER \
+    if output=$(env -u ALSOFT_DRIVERS -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER \
         XDG_DATA_HOME="$work/no-display" timeout $patience "$release/duskvale" 2>&1); then
         fail "the game reported success without a display"
     fi

@@ -23,7 +23,6 @@ World::World(WorldSettings worldSettings) : settings(std::move(worldSettings)) {
     if (current) throw std::logic_error("only one World can exist at a time");
     current = this;
     State<Random>() = Random(settings.seed);
-    State<Mixer>();
     State<Lifecycle>();
     State<Scenes>();
 }
