@@ -120,6 +120,36 @@ TEST_F(Nodes, ReparentingKeepsThePlaceUnderAMirroredAndTurnedParent) {
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
 }
 
+TEST_F(Nodes, APlaceFollowsEveryChangeOfParentAndIsNotInheritedByTheNextNode) {
+    Node& parent = Node::Create("parent");
+    parent.localPosition = {10, 0, 2};
+    parent.localScale = {2, 2, 1};
+    Node& child = parent.AddChild("child");
+    child.localPosition = {1, 1, 1};
+    EXPECT_EQ(child.Position(), Vec3(12, 2, 3));
+    parent.localPosition.x = 20;
+    EXPECT_EQ(child.Position(), Vec3(22, 2, 3));
+    EXPECT_EQ(child.WorldMatrix().xAxis, Vec2(2, 0));
+
+    child.SetParent(nullptr);
+    EXPECT_EQ(child.Position(), Vec3(22, 2, 3));
+    parent.localPosition.x = 30;
+    EXPECT_EQ(child.Position(), Vec3(22, 2, 3));
+
+    child.SetParent(&parent, false);
+    EXPECT_EQ(child.Position(), Vec3(30 + 44, 4, 5));
+    child.SetPosition({0, 0, 0});
+    EXPECT_EQ(child.localPosition, Vec3(-15, 0, -2));
+
+    // A new node may take over the memory of a destroyed one, but none of its place.
+    parent.DestroyNow();
+    Step();
+    Node& next = Node::Create("next");
+    Node& nextChild = next.AddChild("child");
+    EXPECT_EQ(nextChild.Position(), Vec3(0));
+    EXPECT_EQ(nextChild.WorldMatrix().xAxis, Vec2(1, 0));
+}
+
 TEST_F(Nodes, ASingleLoadSparesOnlyWhatIsKeptAcrossScenes) {
     SceneList().Register("one", [](Scene& scene) { scene.AddRoot("first"); });
     SceneList().Register("two", [](Scene& scene) { scene.AddRoot("second"); });

@@ -82,6 +82,24 @@ TEST_F(Contacts, ATurnedBoxHitsOnlyAlongItsLength) {
     EXPECT_FALSE(spear.Overlaps(Shape::Box({-1, 1}, Vec2(0.6f))));
 }
 
+TEST_F(Contacts, AColliderIsWhereItsAncestorsHavePutItAtTheStep) {
+    Node& team = Node::Create("team");
+    Node& member = team.AddChild("member");
+    member.localPosition = {1, 0, 0};
+    member.Add<CircleCollider>(0.25f);
+    member.Add<Feeler>();
+    Ball("post", {5, 0});
+    StepOnce();
+    EXPECT_THAT(Take(), IsEmpty());
+    team.localPosition = {3, 0, 0};
+    team.localScale = {2, 1, 1};
+    StepOnce();
+    EXPECT_THAT(Take(), ElementsAre("member meets post", "post meets member"));
+    member.SetParent(nullptr, false);
+    StepOnce();
+    EXPECT_THAT(Take(), ElementsAre("member leaves post", "post leaves member"));
+}
+
 TEST_F(Contacts, QueriesOverACrowdAgreeWithTryingEveryone) {
     Triggers().SetLayerPairs({});
     std::vector<Collider*> crowd;

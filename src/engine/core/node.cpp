@@ -8,6 +8,16 @@
 
 namespace engine {
 
+Node::Node()
+    : coreIndex(NodeCores::Take()),
+      localPosition(Core().localPosition),
+      localScale(Core().localScale),
+      anchorPoint(Core().anchorPoint) {}
+
+Node::~Node() {
+    NodeCores::Give(coreIndex);
+}
+
 Node& Node::Create(std::string_view name) {
     return SceneList().Active().AddRoot(name);
 }
@@ -16,6 +26,7 @@ Node& Node::AddChild(std::string_view childName) {
     Node& child = *children.emplace_back(std::make_unique<Node>());
     child.name = childName;
     child.parent = this;
+    child.LinkCore();
     child.activeInTree = activeInTree;
     return child;
 }
@@ -72,6 +83,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*place);
     parent->children.erase(place);
     parent = nullptr;
+    LinkCore();
     return self;
 }
 
@@ -83,6 +95,7 @@ void Node::Relink(Node& newParent, bool keepWorldPosition) {
     const Vec3 position = Position();
     std::unique_ptr<Node> self = Detach();
     parent = &newParent;
+    LinkCore();
     newParent.children.push_back(std::move(self));
     if (keepWorldPosition) SetPosition(position);
     RefreshActive();
@@ -156,7 +169,7 @@ void Node::SpreadActive() {
     const bool now = active && !dying && parent && parent->activeInTree;
     if (now == activeInTree) return;
     activeInTree = now;
-    if (!now) ++life;
+    if (!now) ++Core().life;
     for (const auto& child : children) child->SpreadActive();
 }
 
@@ -172,24 +185,31 @@ void Node::RefreshComponents() {
 }
 
 Vec3 Node::Position() const {
-    Vec2 point = anchorPoint + Vec2(localPosition);
-    float depth = localPosition.z;
-    for (const Node* above = Parent(); above; above = above->Parent()) {
-        point = above->LocalMatrix() * point;
-        depth += above->localPosition.z;
+    const NodeCore* core = &Core();
+    Vec2 point = core->anchorPoint + Vec2(core->localPosition);
+    float depth = core->localPosition.z;
+    while (core->parent != NodeCore::kNone) {
+        core = &NodeCores::At(core->parent);
+        point = core->LocalMatrix() * point;
+        depth += core->localPosition.z;
     }
     return {point, depth};
 }
 
 void Node::SetPosition(Vec3 position) {
-    for (const Node* above = Parent(); above; above = above->Parent()) position.z -= above->localPosition.z;
-    const Vec2 inParent = Parent() ? Parent()->WorldMatrix().Inverse(position) : Vec2(position);
+    const std::uint32_t above = Core().parent;
+    Vec2 inParent(position);
+    if (above != NodeCore::kNone) {
+        const Vec3 parentPosition = parent->Position();
+        position.z -= parentPosition.z;
+        inParent = NodeCores::WorldMatrix(above).Inverse(position);
+    }
     localPosition = {inParent - anchorPoint, position.z};
 }
 
 void Node::SetLocalRotation(float degrees) {
     localRotation = degrees;
-    turn = Rotated({1, 0}, degrees);
+    Core().turn = Rotated({1, 0}, degrees);
 }
 
 void Node::PointUp(Vec2 direction) {
@@ -197,12 +217,6 @@ void Node::PointUp(Vec2 direction) {
     space.origin = Vec2(0);
     const Vec2 local = space.Inverse(direction);
     if (local != Vec2(0)) SetLocalRotation(std::atan2(-local.x, local.y) / kRadiansPerDegree);
-}
-
-Affine Node::WorldMatrix() const {
-    Affine matrix = LocalMatrix();
-    for (const Node* above = Parent(); above; above = above->Parent()) matrix = above->LocalMatrix() * matrix;
-    return matrix;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/node_core.h"
 
 namespace engine {
 
@@ -15,6 +16,11 @@ class Scene;
 /// A named place in a scene, with children and components. Its parent owns it; keep a `Ref` to it.
 class Node final : public Object {
 public:
+    Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node() override;
+
     /// A new top-level node of the active scene.
     static Node& Create(std::string_view name);
     Node& AddChild(std::string_view childName);
@@ -105,7 +111,9 @@ public:
     /// It and all its ancestors are active.
     bool IsActiveInTree() const { return activeInTree; }
     /// Goes up whenever it stops being active in the tree: the same value means the same life of a pooled object.
-    std::uint32_t Life() const { return life; }
+    std::uint32_t Life() const { return Core().life; }
+    /// The index of its core, for walks that should not touch the rest of the node.
+    std::uint32_t CoreIndex() const { return coreIndex; }
 
     // The transform
 
@@ -117,15 +125,18 @@ public:
     void SetLocalRotation(float degrees);
     /// Turns it so that its y axis points along a world direction, also below a mirrored parent. Zero is ignored.
     void PointUp(Vec2 direction);
-    Affine LocalMatrix() const {
-        return {turn * localScale.x, Vec2(-turn.y, turn.x) * localScale.y, anchorPoint + Vec2(localPosition)};
-    }
-    Affine WorldMatrix() const;
+    Affine LocalMatrix() const { return Core().LocalMatrix(); }
+    Affine WorldMatrix() const { return NodeCores::WorldMatrix(coreIndex); }
 
-    Vec3 localPosition{0};
-    Vec3 localScale{1};
+private:
+    /// Before the references below, which are bound to its core.
+    std::uint32_t coreIndex;
+
+public:
+    Vec3& localPosition;
+    Vec3& localScale;
     /// The point of the parent from which `localPosition` counts. Only a canvas's layout moves it.
-    Vec2 anchorPoint{0};
+    Vec2& anchorPoint;
 
 private:
     friend class Lifecycle;
@@ -140,6 +151,9 @@ private:
     void RefreshComponents();
     void RunDestroyHooks();
     void RetireTree();
+    NodeCore& Core() const { return NodeCores::At(coreIndex); }
+    /// Points the core at the parent whose matrix applies to this node: none under a scene's trunk.
+    void LinkCore() { Core().parent = parent && parent->parent ? parent->coreIndex : NodeCore::kNone; }
     template <class T>
     void Gather(std::vector<T*>& found, bool includeInactive) const {
         for (const auto& component : components) {
@@ -150,10 +164,7 @@ private:
         }
     }
 
-    /// Cosine and sine of `localRotation`.
-    Vec2 turn{1, 0};
     float localRotation = 0;
-    std::uint32_t life = 0;
     bool active = true;
     bool activeInTree = true;
     bool dying = false;

@@ -11,14 +11,12 @@ void Collider::OnEnable() {
     Triggers().Enlist(*this);
 }
 
-Shape BoxCollider::WorldShape() const {
-    const Affine space = GetNode().WorldMatrix();
+Shape BoxCollider::ShapeIn(const Affine& space) const {
     const Vec2 scale(glm::length(space.xAxis), glm::length(space.yAxis));
     return Shape::Box(space * offset, size * scale * 0.5f, scale.x > 0 ? space.xAxis / scale.x : Vec2(1, 0));
 }
 
-Shape CircleCollider::WorldShape() const {
-    const Affine space = GetNode().WorldMatrix();
+Shape CircleCollider::ShapeIn(const Affine& space) const {
     return Shape::Circle(space * offset, radius * std::max(glm::length(space.xAxis), glm::length(space.yAxis)));
 }
 
@@ -26,8 +24,8 @@ void TileCollider::OnCreate() {
     tiles = GetNode().Get<TileLayer>();
 }
 
-Shape TileCollider::WorldShape() const {
-    return {.centre = Vec2(GetNode().Position()) + offset, .kind = Shape::Kind::Tiles, .tiles = tiles};
+Shape TileCollider::ShapeIn(const Affine& space) const {
+    return {.centre = space.origin + offset, .kind = Shape::Kind::Tiles, .tiles = tiles};
 }
 
 }  // namespace engine

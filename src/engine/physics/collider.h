@@ -12,7 +12,9 @@ class Collider : public Component {
 public:
     bool HasTag(std::string_view tag) const { return GetNode().tag == tag; }
     /// Where it lies in the world now.
-    virtual Shape WorldShape() const = 0;
+    Shape WorldShape() const { return ShapeIn(GetNode().WorldMatrix()); }
+    /// Where it would lie if its node's matrix were `space`.
+    virtual Shape ShapeIn(const Affine& space) const = 0;
 
     void OnEnable() override;
     void OnDisable() override { serial = 0; }
@@ -29,7 +31,7 @@ private:
 class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vec2 boxSize = Vec2(1), Vec2 centre = Vec2(0)) : size(boxSize) { offset = centre; }
-    Shape WorldShape() const override;
+    Shape ShapeIn(const Affine& space) const override;
 
     Vec2 size;
 };
@@ -39,7 +41,7 @@ public:
     explicit CircleCollider(float circleRadius = 0.5f, Vec2 centre = Vec2(0)) : radius(circleRadius) {
         offset = centre;
     }
-    Shape WorldShape() const override;
+    Shape ShapeIn(const Affine& space) const override;
 
     float radius;
 };
@@ -47,7 +49,7 @@ public:
 /// All painted cells of the tile layer on its node, as one collider: one enter and one exit.
 class TileCollider : public Collider {
 public:
-    Shape WorldShape() const override;
+    Shape ShapeIn(const Affine& space) const override;
     void OnCreate() override;
 
 private:

@@ -26,7 +26,7 @@ void Physics::SetLayerPairs(std::initializer_list<std::pair<int, int>> pairs) {
 
 void Physics::Enlist(Collider& collider) {
     collider.serial = ++lastSerial;
-    newcomers.push_back({collider, collider.serial});
+    newcomers.push_back({collider, collider.serial, collider.GetNode().CoreIndex()});
 }
 
 void Physics::OverlapCircle(Vec2 centre, float radius, std::uint32_t layerMask, std::vector<Collider*>& found) {
@@ -72,7 +72,7 @@ void Physics::SortIntoLayers() {
         layer.grid.Clear();
         std::erase_if(layer.entries, [&layer](const Entry& entry) {
             if (!entry.IsCurrent()) return true;
-            layer.grid.Add(entry.collider->WorldShape());
+            layer.grid.Add(entry.collider->ShapeIn(NodeCores::WorldMatrix(entry.core)));
             return false;
         });
         layer.grid.Build();

@@ -36,6 +36,8 @@ private:
     struct Entry {
         Ref<Collider> collider;
         std::uint64_t serial;
+        /// Of the collider's node, so that its place is found without a walk through the nodes.
+        std::uint32_t core;
 
         bool IsCurrent() const { return collider && collider->serial == serial; }
     };

@@ -29,6 +29,7 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
     task.innermost.promise().task = &task;
     task.routine = std::move(routine);
     task.node = node;
+    task.nodeCore = node.CoreIndex();
     task.owner = &owner;
     task.life = node.Life();
     tasks.push_back(&task);

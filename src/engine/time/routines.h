@@ -10,13 +10,15 @@ namespace engine {
 
 /// A started routine, with whatever it is awaiting.
 struct RoutineTask : InSmallMemory {
-    bool IsOver() const { return stopped || !node || node->Life() != life; }
+    bool IsOver() const { return stopped || !node || NodeCores::At(nodeCore).life != life; }
 
     SlotId id;
     Routine routine;
     /// The frame that runs next: the routine's own, or that of one it awaits.
     Routine::Frame innermost;
     Ref<Node> node;
+    /// The node's core, whose life is read without a visit to the node.
+    std::uint32_t nodeCore = 0;
     const Component* owner = nullptr;
     std::uint32_t life = 0;
     bool stopped = false;
