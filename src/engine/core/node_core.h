@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/prefetch.h"
 
 namespace engine {
 
@@ -36,6 +37,12 @@ public:
     static std::uint32_t Take();
     static void Give(std::uint32_t index);
     static NodeCore& At(std::uint32_t index) { return (*blocks[index / kBlockSize])[index % kBlockSize]; }
+    /// Asks the processor to fetch a core and the one after it, where a template's next node usually lies.
+    static void Prefetch(std::uint32_t index) {
+        const NodeCore* core = &At(index);
+        engine::Prefetch(core);
+        engine::Prefetch(core + 1);
+    }
 
     /// The matrix that takes the node's own space into the world's.
     static Affine WorldMatrix(std::uint32_t index) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/small_memory.h"
 
 namespace engine {
@@ -62,6 +63,12 @@ public:
         T* alive = Get();
         if (!alive) detail::ThrowEmptyRef();
         return *alive;
+    }
+    /// Asks the processor to fetch the object's memory, and what tells whether it lives, ahead of their use. Harmless
+    /// when the object is gone.
+    void Prefetch() const {
+        engine::Prefetch(object);
+        if (object) engine::Prefetch(&detail::generations[slot]);
     }
     /// Whether it was ever pointed at an object, be that destroyed by now.
     bool IsSet() const { return object != nullptr; }

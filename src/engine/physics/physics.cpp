@@ -70,7 +70,15 @@ void Physics::SortIntoLayers() {
     newcomers.clear();
     for (Layer& layer : layers) {
         layer.grid.Clear();
-        std::erase_if(layer.entries, [&layer](const Entry& entry) {
+        // A crowd's colliders and cores lie all over memory, so each is fetched some entries before it is read.
+        constexpr std::size_t ahead = 8;
+        const Entry* const first = layer.entries.data();
+        const std::size_t count = layer.entries.size();
+        std::erase_if(layer.entries, [&layer, first, count](const Entry& entry) {
+            if (const std::size_t next = static_cast<std::size_t>(&entry - first) + ahead; next < count) {
+                first[next].collider.Prefetch();
+                NodeCores::Prefetch(first[next].core);
+            }
             if (!entry.IsCurrent()) return true;
             layer.grid.Add(entry.collider->ShapeIn(NodeCores::WorldMatrix(entry.core)));
             return false;

@@ -19,6 +19,12 @@ float ShareOfFrame(Wait::Kind kind, const Clock& clock) {
     return kind == Wait::Kind::RealSeconds ? clock.unscaledDelta : 1;
 }
 
+/// Both lines of it, since a task may straddle them.
+void PrefetchTask(const RoutineTask* task) {
+    Prefetch(task);
+    Prefetch(reinterpret_cast<const char*>(task) + sizeof(RoutineTask) - 1);
+}
+
 }  // namespace
 
 RoutineHandle Routines::Start(Component& owner, Routine routine) {
@@ -61,18 +67,21 @@ void Routines::BeginWait(RoutineTask& task, Wait wait) {
     task.wait = wait;
     task.waited = ShareOfFrame(wait.kind, clock);
     task.waitFrame = clock.frame;
-    if (PhaseOf(wait.kind) != Phase::Frame) usesRarePhases = true;
+    const Phase phase = PhaseOf(wait.kind);
+    if (phase != Phase::Frame) CountRareWait(task, phase, true);
 }
 
 void Routines::Resume(Phase phase) {
-    if (phase != Phase::Frame && !usesRarePhases) return;
+    if (phase != Phase::Frame && rareWaits[static_cast<std::size_t>(phase)] == 0) return;
     const Clock& clock = Time();
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        FetchAhead(i, count);
         RoutineTask& task = *tasks[i];
         if (PhaseOf(task.wait.kind) != phase || (phase == Phase::Frame && task.waitFrame == clock.frame)) continue;
         if (task.IsOver()) {
             task.stopped = true;
         } else if (task.waited >= task.wait.length) {
+            if (phase != Phase::Frame) CountRareWait(task, phase, false);
             Run(task);
         } else {
             task.waited += ShareOfFrame(task.wait.kind, clock);
@@ -80,9 +89,36 @@ void Routines::Resume(Phase phase) {
     }
 }
 
+void Routines::CountRareWait(RoutineTask& task, Phase phase, bool waits) {
+    if (task.rareWait == waits) return;
+    task.rareWait = waits;
+    rareWaits[static_cast<std::size_t>(phase)] += waits ? 1 : -1;
+}
+
+void Routines::FetchAhead(std::size_t index, std::size_t count) const {
+    if (index + kTasksAhead < count) PrefetchTask(tasks[index + kTasksAhead]);
+    if (index + kPartsAhead < count) {
+        const RoutineTask& task = *tasks[index + kPartsAhead];
+        task.node.Prefetch();
+        NodeCores::Prefetch(task.nodeCore);
+        Prefetch(task.owner);
+        Prefetch(task.innermost.address());
+    }
+}
+
 void Routines::FreeEnded() {
-    std::erase_if(tasks, [this](RoutineTask* task) {
+    RoutineTask* const* const first = tasks.data();
+    const std::size_t count = tasks.size();
+    std::erase_if(tasks, [this, first, count](RoutineTask*& task) {
+        const auto index = static_cast<std::size_t>(&task - first);
+        if (index + kTasksAhead < count) PrefetchTask(first[index + kTasksAhead]);
+        if (index + kPartsAhead < count) {
+            const RoutineTask& later = *first[index + kPartsAhead];
+            later.node.Prefetch();
+            NodeCores::Prefetch(later.nodeCore);
+        }
         if (!task->IsOver()) return false;
+        if (task->rareWait) CountRareWait(*task, PhaseOf(task->wait.kind), false);
         pool.Give(*task);
         return true;
     });

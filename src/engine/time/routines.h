@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct RoutineTask : InSmallMemory {
     const Component* owner = nullptr;
     std::uint32_t life = 0;
     bool stopped = false;
+    /// Counted among those that wait for a fixed step or the frame's end.
+    bool rareWait = false;
     Wait wait;
     float waited = 0;
     std::uint64_t waitFrame = 0;
@@ -45,12 +48,20 @@ public:
     void Clear();
 
 private:
+    /// How far ahead a walk over the tasks fetches them, and what they point at: far enough to hide a trip to
+    /// memory, near enough that it is still in the cache when it is read.
+    static constexpr std::size_t kTasksAhead = 8;
+    static constexpr std::size_t kPartsAhead = 4;
+
     static void Run(RoutineTask& task);
+    void CountRareWait(RoutineTask& task, Phase phase, bool waits);
+    /// Asks the processor for what the task `index` places on will read.
+    void FetchAhead(std::size_t index, std::size_t count) const;
 
     SlotPool<RoutineTask> pool;
     std::vector<RoutineTask*> tasks;
-    /// Few routines ever wait for a fixed step or the frame's end, so those phases are skipped until one does.
-    bool usesRarePhases = false;
+    /// Few routines wait for a fixed step or the frame's end, so those phases are skipped while none does.
+    std::array<int, 3> rareWaits{};
 };
 
 }  // namespace engine
