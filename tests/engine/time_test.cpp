@@ -51,6 +51,40 @@ TEST_F(Timing, WaitsEndInTheRightFrame) {
     }
 }
 
+Routine EveryEndOfFrame(int& count) {
+    for (;;) {
+        ++count;
+        co_await Wait::EndOfFrame();
+    }
+}
+
+TEST_F(Timing, TheRarePhasesServeEveryoneWhoWaitsInThemHoweverOthersEnd) {
+    Node& other = Node::Create("other");
+    Component& stranger = other.Add<Component>();
+    int ends = 0;
+    int steps = 0;
+    const RoutineHandle each = actor.StartRoutine(EveryEndOfFrame(ends));
+    stranger.StartRoutine(After(Wait::FixedStep(), [&] { ++steps; }));
+    const RoutineHandle pooled = stranger.StartRoutine(After(Wait::FixedStep(), [&] { ++steps; }));
+    stranger.StartRoutine(After(Wait::EndOfFrame(), [] {}));
+    actor.StartRoutine(After(Wait::EndOfFrame(), [] {}));
+    other.SetActive(false);
+    other.SetActive(true);
+    EXPECT_FALSE(pooled.IsRunning());
+    Step(3, 0.03f);
+    EXPECT_EQ(ends, 4);
+    EXPECT_EQ(steps, 0);
+
+    stranger.StartRoutine(After(Wait::FixedStep(), [&] { ++steps; }));
+    each.Stop();
+    Step(2, 0.03f);
+    EXPECT_EQ(ends, 4);
+    EXPECT_EQ(steps, 1);
+    const RoutineHandle late = actor.StartRoutine(After(Wait::EndOfFrame(), [] {}));
+    Step();
+    EXPECT_FALSE(late.IsRunning());
+}
+
 TEST_F(Timing, ARoutineStartedEarlyInAFrameDoesNotRunTwiceInIt) {
     int runs = 0;
     actor.StartRoutine(After(Wait::FixedStep(), [&] { actor.StartRoutine(EveryFrame([&] { ++runs; })); }));
