@@ -91,6 +91,34 @@ TEST_F(BattleFlow, AWaveIsWholeButWaitsForRoomAndTheFirstTeamsAreLoners) {
     EXPECT_THAT(sizes, AllOf(Contains(3), Each(Lt(4))));
 }
 
+TEST_F(BattleFlow, WhileTheMapIsFullOnlyTheSurvivalWaveClockRunsOn) {
+    Level().insCd = 3;
+    Level().enemyCountOri = 0;
+    Level().enemyCountEveryWave = 1;
+    Level().maxEnemyTeamInScene = 1;
+    Game().isInvincible = true;
+
+    VampireBattleManager& survival = BeginSurvival();
+    survival.InsBoss();
+    Run(5);
+    ASSERT_THAT(All<InsEnemyTipPre>(), IsEmpty());
+    survival.inMapEnemyPreList.front()->Hurt(99999);
+    Step(2);
+    EXPECT_THAT(All<InsEnemyTipPre>(), SizeIs(1)) << "the next enemy is overdue, and comes at once";
+
+    BattleSceneManager& standard = BeginStandard();
+    standard.InsEnemyTeam();
+    EnemyTeamPre& team = *standard.inMapEnemyTeamPreList.front();
+    InsEnemyTipPre::CancelAllUnder(team.GetNode());
+    Run(5);
+    standard.DesEnemyTeam(team);
+    team.UnInit();
+    Run(2.5f);
+    EXPECT_THAT(standard.inMapEnemyTeamPreList, IsEmpty()) << "the wave clock stood still";
+    Run(1);
+    EXPECT_THAT(standard.inMapEnemyTeamPreList, SizeIs(1));
+}
+
 TEST_F(BattleFlow, TheCellUnderTheLeaderRoundsToEvenAndStaysOnTheMap) {
     BattleSceneManager& battle = BeginStandard();
     for (const auto& [x, cell] : {std::pair(2.f, 2), {3.f, 2}, {2.7f, 2}, {3.2f, 3}, {25.f, 3}, {-25.f, -4}}) {

@@ -139,10 +139,10 @@ TEST_F(Map, HellThinsOutFromTheEdgeAndEveryOtherCellIsSafe) {
     Level().polluteCoe = 0.455f;
     const MapPre& map = *BeginSurvival().mapPre;
 
-    EXPECT_EQ(map.HellChance({-5, 0}), 45);
-    EXPECT_EQ(map.HellChance({0, 3}), 45);
-    EXPECT_EQ(map.HellChance({3, 0}), 22) << "22.5 rounds to even";
-    EXPECT_EQ(map.HellChance({2, 1}), 0);
+    EXPECT_EQ(map.ground.HellChance({-5, 0}), 45);
+    EXPECT_EQ(map.ground.HellChance({0, 3}), 45);
+    EXPECT_EQ(map.ground.HellChance({3, 0}), 22) << "22.5 rounds to even";
+    EXPECT_EQ(map.ground.HellChance({2, 1}), 0);
 
     std::vector<Vec3i> safe;
     for (int x = -5; x < 5; ++x) {
@@ -152,6 +152,8 @@ TEST_F(Map, HellThinsOutFromTheEdgeAndEveryOtherCellIsSafe) {
     }
     EXPECT_EQ(map.emptyGirdV2List, safe);
     EXPECT_THAT(safe, SizeIs(AllOf(Gt(45), Lt(75))));
+    EXPECT_THAT(safe, IsSupersetOf(map.ground.SureGround()));
+    EXPECT_THAT(map.ground.SureGround(), SizeIs(24));
 }
 
 TEST_F(Map, HellSparesTinyMapsAndTheCentreOfNarrowOnes) {
@@ -160,7 +162,7 @@ TEST_F(Map, HellSparesTinyMapsAndTheCentreOfNarrowOnes) {
     Level().mapGirdSizeX = {2, 3};
     EXPECT_THAT(BeginSurvival().mapPre->emptyGirdV2List, SizeIs(8));
     Level().mapGirdSizeX = {8, 9};
-    EXPECT_THAT(BeginSurvival().mapPre->emptyGirdV2List, UnorderedElementsAreArray(MapPre::kCentreCells));
+    EXPECT_THAT(BeginSurvival().mapPre->emptyGirdV2List, UnorderedElementsAreArray(MapGround::kCentreCells));
 }
 
 TEST_F(Map, WallsAndTheBorderRingTheGround) {

@@ -103,6 +103,30 @@ TEST_F(EnemyTeam, TurnsAtOrBeyondTheEdgeAndNeverTowardsOne) {
     }
 }
 
+TEST_F(EnemyTeam, KeepsFacingTheWayItLastWentWhileItMarchesUpOrDown) {
+    // Each step overshoots its cell a little, so that a march up or down sways from side to side by a hair.
+    for (const float speed : {1.f, 1.6f, 3.1f}) {
+        EnemyControlPre& unit = Field(Kind(GameData::SwordWar, GameData::EnemyAction_Nothing, speed), {-7, -4});
+        EnemyTeamPre& team = *unit.teamPre;
+        team.isSpawned = true;
+        team.mapSide = {50, 50};
+        team.turnCoe = 0;
+        for (const float across : {1.f, -1.f}) {
+            team.leaderFaction = {across, 0};
+            Run(3 * team.girdTime);
+            ASSERT_EQ(unit.factionTran->localScale.x, -across);
+            team.leaderFaction = {0, 1};
+            std::vector<float> facings;
+            for (int frame = 0; frame < 300; ++frame) {
+                Step();
+                facings.push_back(unit.factionTran->localScale.x);
+            }
+            EXPECT_THAT(facings, Each(-across)) << "speed " << speed << ", after marching " << across;
+        }
+        team.UnInit();
+    }
+}
+
 TEST_F(EnemyTeam, StartsWithItsWholeLineOnTheMap) {
     for (int attempt = 0; attempt < 40; ++attempt) {
         EnemyTeamPre& team = Warn(walker, 3);

@@ -50,6 +50,28 @@ TEST_F(Enemy, AnnouncesItsVolleyForASecondAndShootsAlongItsMarch) {
     EXPECT_FALSE(cart.attTipsGo->IsActive());
 }
 
+TEST_F(Enemy, FacesTheSideOfItsNextPointUnlessThatLiesStraightAboveOrBelow) {
+    const float right = V3_FuOne.x, left = 1;
+    const struct {
+        float facing, offset, faced;
+    } cases[] = {
+        {left, 1, right},      {right, -1, left},    {left, 0.3f, right}, {right, -0.3f, left},
+        {right, 0.03f, right}, {right, 0.2f, right}, {left, -0.2f, left}, {left, 0.2f, left},
+        {right, -0.2f, right}, {left, 0, left},      {right, 0, right},
+    };
+    EnemyControlPre& unit = Field(Kind(), {2, 2});
+    for (const auto& [facing, offset, faced] : cases) {
+        unit.SetTargetPos({facing == right ? 3 : 1, 2, 0});
+        ASSERT_EQ(unit.factionTran->localScale.x, facing);
+        unit.SetTargetPos({2 + offset, 3, 0});
+        EXPECT_EQ(unit.factionTran->localScale.x, faced) << "facing " << facing << ", a point " << offset << " across";
+    }
+    unit.SetTargetPos({1, 2, 0});
+    unit.GetNode().SetPosition({-1, 2, 0});
+    unit.SetTargetPos({0, 2, 0});
+    EXPECT_EQ(unit.factionTran->localScale.x, left) << "a point at x 0 turns nobody";
+}
+
 TEST_F(Enemy, StartsAsANewOneWhenItIsReused) {
     const EnemyGZ trapper = Kind(Traper, EnemyAction_Trap);
     Standard().maxTrapCount = 9;

@@ -133,6 +133,9 @@ TEST(TableChecks, WhatTheGameCannotPlayIsRefused) {
         {[](auto&, auto& lv) { lv.polluteCoe = 1.5f; }, "row 2, column polluteCoe"},
         {[](auto&, auto& lv) { lv.polluteCoe = 0.1f, lv.mapGirdSizeX = {4, 9}, lv.mapGirdSizeY = {3, 4}; },
          "row 2, column polluteCoe"},
+        // Hell could take every cell of a 4 by 4 map but the four where the band starts.
+        {[](auto&, auto& lv) { lv.polluteCoe = 0.01f, lv.mapGirdSizeX = lv.mapGirdSizeY = {2, 3}; },
+         "levels.csv: row 2, column enemyDummyCount"},
         {[](auto& t, auto&) { t.enemies.dic.at("曹军骑兵").speed = 0; }, "enemies.csv: row 曹军骑兵, column speed"},
         {[](auto& t, auto&) { t.enemyBullets.dic.erase("弓"); }, "enemies.csv: row 曹军弓兵, column bulletName"},
         {[](auto& t, auto&) { t.heroBullets.dic.at("弓").bulletSpeed = 0; }, "row 弓, column bulletSpeed"},

@@ -95,8 +95,12 @@ TEST_F(LogTest, TheConsoleLoggerEndsInWhite) {
 TEST(UnconfiguredLogTest, WritesToTheConsole) {
     std::string shown;
     const engine::console::Capture capture([&shown](engine::console::Level, std::string_view line) { shown = line; });
+    const int line = __LINE__ + 1;
     VelkLog::Log("early");
-    EXPECT_THAT(shown, testing::ContainsRegex("^\\[Log\\] [0-9: -]+ Thread:[0-9]+ early\n  .*log_test.cpp"));
+    // With nothing skipped, the log's own frames come first, each on a line of its own, and then the caller's.
+    EXPECT_THAT(shown, testing::ContainsRegex("^\\[Log\\] [0-9: -]+ Thread:[0-9]+ early(\n  [^\n]*:[^\n]* line:[0-9]+)*"
+                                              "\n  [^\n]*log_test.cpp:[^\n]*TestBody line:" +
+                                              std::to_string(line) + "\n"));
 }
 
 }  // namespace

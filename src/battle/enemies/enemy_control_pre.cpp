@@ -1,6 +1,7 @@
 #include "battle/enemies/enemy_control_pre.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/effects/effect_states.h"
 #include "battle/effects/partical_effpre.h"
@@ -23,8 +24,9 @@ namespace {
 /// How long an action is announced, and so the least time between two.
 constexpr float kWarningSeconds = 1;
 constexpr float kWarningHeight = 1.3f;
-/// A unit overshoots each point a little. Making up for that is no reason to turn round.
-constexpr float kOvershoot = 0.25f;
+/// A unit overshoots each point by up to one frame's stride, so that a march up or down sways from side to side by
+/// a hair; a point that lies no further across than this, on either side, leaves its facing as it is.
+constexpr float kFacingDeadZone = 0.25f;
 
 BattleSceneManager& Battle() {
     return *BattleSceneManager::Instance;
@@ -62,7 +64,7 @@ void EnemyControlPre::ActionCdSet() {
 void EnemyControlPre::SetTargetPos(Vec3 targetPos) {
     const Vec3 position = GetNode().Position();
     moveFaction = targetPos - position;
-    FactionSet(position.x + kOvershoot, targetPos.x);
+    if (std::abs(targetPos.x - position.x) > kFacingDeadZone) FactionSet(position.x, targetPos.x);
     FactionSignSet(targetPos);
 }
 

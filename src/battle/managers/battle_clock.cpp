@@ -99,8 +99,9 @@ void BattleManagerBase::AdvanceRamps() {
 }
 
 void BattleManagerBase::AdvanceWaves() {
-    if (EnemiesOnMap() >= EnemyLimit()) return;
-    if (insTimePro > insCd) {
+    const bool hasRoom = EnemiesOnMap() < EnemyLimit();
+    if (!hasRoom && WaveClockWaitsForRoom()) return;
+    if (hasRoom && insTimePro > insCd) {
         for (int i = 0; i < insCountEveryWaveAddHard; ++i) InsWaveMember();
         insTimePro = 0;
     } else {

@@ -236,6 +236,9 @@ protected:
     /// Waves come while there are fewer teams, or single enemies, on the map than the limit.
     virtual int EnemiesOnMap() const = 0;
     virtual int& EnemyLimit() = 0;
+    /// True when the time between waves stands still while the map is full; false when it runs on, so that an overdue
+    /// wave comes as soon as there is room.
+    virtual bool WaveClockWaitsForRoom() const { return true; }
 
     virtual void SetEnemiesFrozen(bool isFrozen) = 0;
     /// The base clears the traps.

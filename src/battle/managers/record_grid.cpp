@@ -4,6 +4,7 @@
 #include "battle/map/map_pre.h"
 #include "battle/spawn/instance_manager.h"
 #include "data/gamedata/game_data.h"
+#include "data/gamedata/map_ground.h"
 #include "flow/sound/audio_manager.h"
 #include "screens/hud/ui_battle_main_panel.h"
 
@@ -31,14 +32,14 @@ void BattleSceneManager::InitRecordEmptyGird() {
 
 void BattleSceneManager::InsEnemyDummyPre() {
     std::vector<Vec3i> candidates = emptyGirdV2List;
-    std::erase_if(candidates, [](Vec3i cell) { return Holds(MapPre::kCentreCells, cell); });
+    std::erase_if(candidates, MapGround::IsCentre);
     for (int i = 0; i < enemyDummyCount; ++i) {
         InstanceManager::InsEnemyDummyPre(willInsDummyGz, Vec3(GameData::GetRandomList(candidates)), enemyDummyTran);
     }
 }
 
 void BattleSceneManager::InitSetGird() {
-    for (const Vec3i cell : MapPre::kCentreCells) Reclaim(cell);
+    for (const Vec3i cell : MapGround::kCentreCells) Reclaim(cell);
 }
 
 void BattleSceneManager::RecordGird(Vec3 newPosition) {

@@ -38,6 +38,7 @@ private:
     void InsWaveMember() override;
     int EnemiesOnMap() const override { return static_cast<int>(inMapEnemyPreList.size()); }
     int& EnemyLimit() override { return maxEnemyInScene; }
+    bool WaveClockWaitsForRoom() const override { return false; }
     void SetEnemiesFrozen(bool isFrozen) override;
     void DelAllEnemy() override;
     void OnTeammateRefreshed() override;

@@ -30,9 +30,6 @@ constexpr std::array kWallTileKeys{"wall/top_left", "wall/top",         "wall/to
                                    "wall/right",    "wall/bottom_left", "wall/bottom",    "wall/bottom_right"};
 /// By how many cells, on both sides together, the camera may see past the ground.
 constexpr int kConfinerMargin = 6;
-/// The map's width and height together, for each cell of depth that hell reaches.
-constexpr int kCellsPerHellDepth = 8;
-constexpr int kPercent = 100;
 constexpr float kDisarmedHellAlpha = 0.3f;
 constexpr std::string_view kBlighted = "blighted";
 /// The tint of a decoration until its cell is reclaimed.
@@ -94,8 +91,7 @@ void MapPre::DataSet() {
     mapSize = half;
     mapKind = thisGz->mapKind;
     mapGirdSize = half * 2;
-    trapMargin = (mapGirdSize.x + mapGirdSize.y) / kCellsPerHellDepth;
-    trapProbability = static_cast<int>(thisGz->polluteCoe * kPercent);
+    ground = MapGround::Of(half, thisGz->polluteCoe);
 }
 
 void MapPre::LoadTiles() {
@@ -130,18 +126,11 @@ void MapPre::InsHellTileMapData() {
     hellMapArr.assign(static_cast<std::size_t>(mapGirdSize.x), column);
 }
 
-int MapPre::HellChance(Vec2i cell) const {
-    if (trapMargin == 0 || std::ranges::count(kCentreCells, engine::Vec3i(cell, 0)) > 0) return 0;
-    const auto distanceFromEdge = static_cast<float>(-CellsOutside(cell, Vec2i(mapSize)));
-    return engine::RoundToInt((1 - distanceFromEdge / static_cast<float>(trapMargin)) *
-                              static_cast<float>(trapProbability));
-}
-
 void MapPre::GenerateHellMaps() {
     for (std::size_t i = 0; i < hellMapArr.size(); ++i) {
         for (std::size_t j = 0; j < hellMapArr[i].size(); ++j) {
             const Vec2i cell = Vec2i(i, j) - Vec2i(mapCenterPosition);
-            if (engine::Rng().Range(0, kPercent) < HellChance(cell)) {
+            if (ground.DrawsHell(cell)) {
                 hellMapArr[i][j] = TileType::Hell;
                 tilemapHell->SetTile(cell, tileHell);
                 AddEmbers(*emberArea, cell);

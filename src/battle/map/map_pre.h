@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/gamedata/map_ground.h"
 #include "engine/core/node.h"
 
 namespace engine {
@@ -18,8 +19,6 @@ struct LvConfigGZ;
 class MapPre : public engine::Component {
 public:
     enum class TileType { Ground, Hell };
-    /// Where the band starts. Never hell, however narrow the map.
-    static constexpr std::array<engine::Vec3i, 4> kCentreCells{{{0, 0, 0}, {-1, -1, 0}, {-1, 0, 0}, {0, -1, 0}}};
 
     void OnCreate() override;
     void Init(const LvConfigGZ& row);
@@ -28,8 +27,6 @@ public:
     void WinHellSet(bool isWin);
     /// Shows a cell as reclaimed.
     void SetRecordGird(engine::Vec3i cell);
-    /// The chance in percent that a cell of this map becomes hell.
-    int HellChance(engine::Vec2i cell) const;
 
     const LvConfigGZ* thisGz = nullptr;
     /// In cells; always even.
@@ -41,9 +38,8 @@ public:
     std::vector<std::vector<TileType>> hellMapArr;
     /// From a cell to its column and row.
     engine::Vec3 mapCenterPosition{0};
-    /// The chance in percent of hell at the edge, and the depth in cells at which it has fallen to none.
-    int trapProbability = 50;
-    int trapMargin = 3;
+    /// Which cells can turn to hell, and how likely each is to.
+    MapGround ground;
     /// The safe cells, column by column.
     std::vector<engine::Vec3i> emptyGirdV2List;
 

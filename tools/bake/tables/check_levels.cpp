@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "data/gamedata/keys.h"
+#include "data/gamedata/map_ground.h"
 #include "tables/checks.h"
 
 namespace bake {
@@ -17,19 +19,34 @@ constexpr std::array<std::string_view, GameData::pickupNames.size()> WeightColum
     "CopperCoin", "SilverCoin", "GoldCoin", "ExpBook", "Shield", "Freeze",
     "Magnet",     "Bomb",       "Chest",    "Reply",   "AddAtt"};
 
-/// Hell reaches in from the border by an eighth of the map's width and height together.
-bool HellReachesCentre(int halfWidth, int halfHeight) {
-    return std::min(halfWidth, halfHeight) - 1 < (2 * halfWidth + 2 * halfHeight) / 8;
-}
-
-/// Hell comes nearest to the centre on the most drawn-out map that the ranges allow.
-bool CentreCanBeHell(const LvConfigGZ& level) {
+/// Every map that the level can draw, grown by a strong band on a standard level.
+std::vector<MapGround> Grounds(const LvConfigGZ& level) {
     const int growth = level.isVampireLv ? 0 : MapGrowth;
     const auto longest = [growth](const std::array<int, 2>& range) {
         return std::max(range[0], range[1] - 1) + growth;
     };
-    return level.polluteCoe > 0 && (HellReachesCentre(longest(level.mapGirdSizeX), level.mapGirdSizeY[0]) ||
-                                    HellReachesCentre(level.mapGirdSizeX[0], longest(level.mapGirdSizeY)));
+    std::vector<MapGround> grounds;
+    for (int x = level.mapGirdSizeX[0]; x <= longest(level.mapGirdSizeX); ++x) {
+        for (int y = level.mapGirdSizeY[0]; y <= longest(level.mapGirdSizeY); ++y) {
+            grounds.push_back(MapGround::Of({x, y}, level.polluteCoe));
+        }
+    }
+    return grounds;
+}
+
+bool CentreCanBeHell(const LvConfigGZ& level) {
+    return std::ranges::any_of(Grounds(level), [](const MapGround& ground) {
+        return std::ranges::any_of(MapGround::kCentreCells,
+                                   [&](engine::Vec3i cell) { return ground.ChanceAtDepth(cell) > 0; });
+    });
+}
+
+/// Dummies stand on ground beside the centre; the game cannot place them once hell has taken all of it.
+bool DummiesCanFindNoCell(const LvConfigGZ& level) {
+    if (level.isVampireLv || level.enemyDummyCount[1] <= 0) return false;
+    return std::ranges::any_of(Grounds(level), [](const MapGround& ground) {
+        return std::ranges::all_of(ground.SureGround(), MapGround::IsCentre);
+    });
 }
 
 void CheckRange(const RowCheck& check, std::string_view column, const auto& range, double least) {
@@ -44,6 +61,8 @@ void CheckMap(const RowCheck& check, const LvConfigGZ& level, const Tables& tabl
     check.Names(tables.data.mapElementDic.contains(level.mapKind), "mapKind", level.mapKind, "a key of mapElementDic");
     check.Between(0, 1, "polluteCoe", level.polluteCoe);
     check.That(!CentreCanBeHell(level), "polluteCoe", "could turn the centre of so narrow a map to hell");
+    check.That(!DummiesCanFindNoCell(level), "enemyDummyCount",
+               "needs a cell beside the centre that hell cannot take, or no dummies");
 }
 
 void CheckEnemies(const RowCheck& check, const LvConfigGZ& level, const Tables& tables) {
