@@ -23,7 +23,7 @@ void AddStateLooks(Control& control, const std::string& shape) {
 }
 
 void DressInTone(Control& control, const std::string& shape, Tone tone) {
-    constexpr const char* suffixes[] = {"_red", "_ebony", "_jade"};
+    constexpr const char* suffixes[] = {"_red", "_ebony", "_jade", "_paper"};
     Picture(*control.face, shape + suffixes[static_cast<int>(tone)]);
     AddStateLooks(control, shape);
 }
@@ -65,12 +65,12 @@ Button& TextButton(Node& parent, std::string_view term, const Placement& placeme
 }
 
 Button& IconTextButton(Node& parent, std::string_view icon, std::string_view term, const Placement& placement,
-                       Tone tone) {
+                       Tone tone, const Style& look) {
     constexpr float iconSize = 36;
     Button& button = Bare(parent, term, placement);
     DressAsButton(button, tone);
     Icon(*button.face, icon, At(anchor::left, {kCapSide + 2, (kCapBottom - kCapTop) / 2}, Vec2(iconSize)));
-    Caption(*button.face, term, Fill(kCapSide + iconSize + 4, kCapTop, kCapSide + 4, kCapBottom), style::button);
+    Caption(*button.face, term, Fill(kCapSide + iconSize + 4, kCapTop, kCapSide + 4, kCapBottom), look);
     return button;
 }
 
