@@ -1,6 +1,7 @@
 #include "engine/text/localisation.h"
 #include "flow/scenes/battle_ready_manager.h"
 #include "flow/scenes/shopping_manager.h"
+#include "screens/kit/buttons.h"
 #include "screens/prep/ui_battle_ready_panel.h"
 #include "screens/shop/ui_shop_panel.h"
 #include "support/game_fixture.h"
@@ -83,6 +84,31 @@ TEST_F(Shop, LeavingUpdatesTheCampSavesAndRemembersTheCard) {
     EXPECT_EQ(Progress().money, 7);
     EXPECT_EQ(Progress().shoppingDic.at(GameData::shopping_boomLv).lv, 1);
     EXPECT_GT(Progress().shopPropertyUpDic.at(GameData::propertyName_bombHurt), 0);
+}
+
+TEST_F(Shop, TheUpgradeButtonIsGreyedOutWhileItCannotBuyAndStillAnswers) {
+    const int price = Progress().shoppingDic.at(GameData::shopping_swordLvUp).price;
+    Progress().money = price - 1;
+    Visit();
+    Choose(GameData::shopping_swordLvUp);
+    EXPECT_FALSE(kit::IsShownUsable(*Window().upButton));
+    Click(*Window().upButton);
+    EXPECT_THAT(ShownTexts(), Contains(Translate(GameData::NoMoney)));
+
+    Progress().money = price;
+    Choose(GameData::shopping_boomLv);
+    Choose(GameData::shopping_swordLvUp);
+    EXPECT_TRUE(kit::IsShownUsable(*Window().upButton));
+    Click(*Window().upButton);
+    EXPECT_EQ(Progress().money, 0);
+    EXPECT_FALSE(kit::IsShownUsable(*Window().upButton));
+
+    Progress().money = 9'999'999;
+    for (int level = 1; level < Window().uI_ShopChooseUpPreDic.at(GameData::shopping_swordLvUp)->thisGz->thisGz->lvMax;
+         ++level) {
+        Click(*Window().upButton);
+    }
+    EXPECT_FALSE(kit::IsShownUsable(*Window().upButton)) << "at the top level";
 }
 
 TEST_F(Shop, EveryItemFitsEveryScreenInBothLanguages) {

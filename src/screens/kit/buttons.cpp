@@ -15,6 +15,25 @@ constexpr float kCapTop = 5;
 constexpr float kCapBottom = 11;
 constexpr float kCapSide = 14;
 
+constexpr std::string_view kUnusableCap = "ui/button_off";
+
+/// Keeps a button's own cap while it is greyed out.
+class UsableLook : public Component {
+public:
+    explicit UsableLook(Image& cap) : cap(cap), own(cap.sprite) {}
+
+    void Show(bool usable) {
+        cap->sprite = usable ? own : LoadSprite(kUnusableCap);
+        isUsable = usable;
+    }
+    bool IsUsable() const { return isUsable; }
+
+private:
+    Ref<Image> cap;
+    const Sprite* own;
+    bool isUsable = true;
+};
+
 void AddStateLooks(Control& control, const std::string& shape) {
     control.hoverLook = Picture(*control.face, shape + "_hover").GetNode();
     control.pressedLook = Picture(*control.face, shape + "_pressed").GetNode();
@@ -88,6 +107,18 @@ Button& CardButton(Node& parent, std::string_view name, const Placement& placeme
     Button& button = Bare(parent, name, placement);
     DressAsCard(button, surface);
     return button;
+}
+
+void ShowUsable(Control& control, bool usable) {
+    auto* look = control.GetNode().Get<UsableLook>();
+    // The cap is the first picture that dressing puts on the face.
+    if (!look) look = &control.GetNode().Add<UsableLook>(*Ref(control.face->Child(0).Get<Image>()));
+    look->Show(usable);
+}
+
+bool IsShownUsable(const Control& control) {
+    const auto* look = control.GetNode().Get<UsableLook>();
+    return !look || look->IsUsable();
 }
 
 Label& CaptionOf(const Control& control) {

@@ -46,6 +46,11 @@ engine::Button& CloseButton(engine::Node& panel);
 engine::Button& CardButton(engine::Node& parent, std::string_view name, const engine::Placement& placement,
                            Surface surface = Surface::Ebony);
 
+/// Greys a text button out while pressing it cannot do what it says, and gives it its own look back. It still
+/// answers a press, with whatever the press says in that case.
+void ShowUsable(engine::Control& control, bool usable);
+bool IsShownUsable(const engine::Control& control);
+
 /// The first label on a control's face.
 engine::Label& CaptionOf(const engine::Control& control);
 

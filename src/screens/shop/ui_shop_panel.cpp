@@ -108,4 +108,6 @@ void UI_ShopPanel::SetContent(const UI_ShopChooseUpPre& choosePre) {
     if (item.isFull) gains = Translate("Shop/FullLv");
     chooseContentText->SetText(gains);
     chooseAllContentText->SetText(totals);
+    // Pressing still answers with the reason, so the button is only greyed out.
+    kit::ShowUsable(*upButton, !item.isFull && GameManager::Instance->allGameGz.money >= item.price);
 }
