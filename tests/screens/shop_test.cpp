@@ -1,6 +1,8 @@
 #include "engine/text/localisation.h"
+#include "engine/ui/canvas.h"
 #include "flow/scenes/battle_ready_manager.h"
 #include "flow/scenes/shopping_manager.h"
+#include "framework/ui/ui_tips_item.h"
 #include "screens/kit/buttons.h"
 #include "screens/prep/ui_battle_ready_panel.h"
 #include "screens/shop/ui_shop_panel.h"
@@ -109,6 +111,20 @@ TEST_F(Shop, TheUpgradeButtonIsGreyedOutWhileItCannotBuyAndStillAnswers) {
         Click(*Window().upButton);
     }
     EXPECT_FALSE(kit::IsShownUsable(*Window().upButton)) << "at the top level";
+}
+
+TEST_F(Shop, ItsAnswersCoverNothingOfTheChosenItem) {
+    Visit();
+    for (const engine::Vec2i size : {engine::Vec2i(960, 720), engine::Vec2i(1680, 720)}) {
+        World::Current().Resize(size);
+        Click(*Window().upButton);
+        Step();
+        Canvas::LayOutAll();
+        const Rect details = Window().contentArea->Get<UiRect>()->OnCanvas();
+        for (const auto* tip : Game().velkCanvasCamera->GetNode().GetAllInTree<VelkFrame::UITipsItem>()) {
+            EXPECT_FALSE(tip->bg->GetNode().Get<UiRect>()->OnCanvas().Overlaps(details)) << "at " << size.x;
+        }
+    }
 }
 
 TEST_F(Shop, EveryItemFitsEveryScreenInBothLanguages) {
