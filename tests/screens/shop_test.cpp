@@ -76,6 +76,8 @@ TEST_F(Shop, LeavingUpdatesTheCampSavesAndRemembersTheCard) {
     Choose(GameData::shopping_boomLv);
     EXPECT_THAT(Sounding(), Contains("sound/tog_2"));
     Click(*Window().upButton);
+    Step();
+    EXPECT_EQ(BattleReadyManager::Instance->panel->coinText->Text(), "7") << "behind the open shop";
     Click(*Window().backButton);
     EXPECT_EQ(BattleReadyManager::Instance->panel->coinText->Text(), "7");
     Visit();
