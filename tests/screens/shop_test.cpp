@@ -129,6 +129,22 @@ TEST_F(Shop, ItsAnswersCoverNothingOfTheChosenItem) {
     }
 }
 
+TEST_F(Shop, TheNamesOnTheCardsKeepClearOfTheirRims) {
+    constexpr float kClearance = 10;
+    Visit();
+    for (const char* language : {"English", "简体中文"}) {
+        Words().SetLanguage(language);
+        Step();
+        Canvas::LayOutAll();
+        for (const auto& [key, card] : Window().uI_ShopChooseUpPreDic) {
+            const float cardWidth = card->thisToggle->face->Get<UiRect>()->OnCanvas().Size().x;
+            const Label& name = *card->nameText;
+            const float nameWidth = name.Measure().x * glm::length(name.GetNode().WorldMatrix().yAxis);
+            EXPECT_GE((cardWidth - nameWidth) / 2, kClearance) << name.Text();
+        }
+    }
+}
+
 TEST_F(Shop, EveryItemFitsEveryScreenInBothLanguages) {
     Progress().money = 9'999'999;
     Visit();
