@@ -37,7 +37,7 @@ TEST_F(Shop, SellsLevelsUntilTheMoneyOrTheLevelsRunOut) {
     row.propertyUpDicList[1][std::string(GameData::propertyName_swordCd)] = {-0.1f, true, "Cd"};
     Progress().shoppingDic.at(GameData::shopping_swordLvUp) = ShoppingGZ(&row);
     Visit();
-    EXPECT_EQ(Window().chooseContentText->Text(), "Health +2 Health +0.5 Delay -10% ");
+    EXPECT_EQ(Window().chooseContentText->Text(), "Health +2 Health +0.5 Attack interval -10% ");
 
     struct Press {
         int money;
@@ -62,7 +62,7 @@ TEST_F(Shop, SellsLevelsUntilTheMoneyOrTheLevelsRunOut) {
     }
     EXPECT_EQ(Window().moneyText->Text(), "700");
     EXPECT_EQ(Window().chooseContentText->Text(), Translate("Shop/FullLv"));
-    EXPECT_EQ(Window().chooseAllContentText->Text(), "So far: Health +5 Health +5 Delay -20% ");
+    EXPECT_EQ(Window().chooseAllContentText->Text(), "So far: Health +5 Health +5 Attack interval -20% ");
 
     ShoppingManager::Instance->CloseSet(*ShoppingManager::Instance->choosingPre);
     Click(*Window().upButton);
