@@ -14,6 +14,7 @@
 using namespace engine;
 using namespace GameData;
 using testing::Contains;
+using testing::Not;
 
 namespace {
 
@@ -92,6 +93,19 @@ TEST_F(MainMenu, DifficultyStepsOnceAClickAndStopsAtBothEnds) {
     EXPECT_EQ(Panel().hardChooseText->Text(), "3");
     EXPECT_EQ(Panel().hardChooseText->color, colors::red);
     EXPECT_EQ(Game().thisGameGZ.hardLv, 1);
+}
+
+TEST_F(MainMenu, TheDifficultyItselfWearsNoFrameOfTheButtonsBesideIt) {
+    Game().allGameGz.hardMaxLvOpen = 3;
+    Arrive();
+    std::vector<const Sprite*> framed;
+    for (const char* look :
+         {"ui/plate_ebony", "ui/plate_lacquer", "ui/plate_paper", "ui/button_ebony", "ui/button_red"})
+        framed.push_back(LoadSprite(look));
+    for (const auto& part : Panel().hardChooseGo->Children()) {
+        if (part->Get<Button>()) continue;
+        for (const Image* image : part->GetAllInTree<Image>()) EXPECT_THAT(framed, Not(Contains(image->sprite)));
+    }
 }
 
 TEST_F(MainMenu, ANewRunStartsWithAnOpenCardAtTheChosenDifficulty) {

@@ -6,6 +6,7 @@
 #include "data/resources/rescoures_manager.h"
 #include "engine/input/input.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/canvas.h"
 #include "framework/ui/ui_beatuiful_tips.h"
 #include "framework/ui/ui_tips_item.h"
 #include "screens/dialogs/ui_game_over_panel.h"
@@ -16,6 +17,7 @@
 #include "screens/hud/ui_battle_main_panel.h"
 #include "screens/hud/ui_record_point_pre.h"
 #include "screens/hud/ui_vampire_panel.h"
+#include "screens/kit/buttons.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -222,6 +224,18 @@ TEST_F(BattleScreens, GivingUpShowsTheRunsPlaceAndHeroesAndThenEndsIt) {
     Click(*EnterBattle().optionButton);
     Click(*Open<UI_PausePanel>()->gameOverButton);
     for (const auto& [place, entry] : results.rankPreDic) EXPECT_NE(entry->bgImage->color, colors::yellow);
+}
+
+TEST_F(BattleScreens, GivingUpStandsWellBelowTheMainMenuAndWeighsLess) {
+    Click(*EnterBattle().optionButton);
+    const UI_PausePanel& pause = *Ref(Open<UI_PausePanel>());
+    Canvas::LayOutAll();
+    const auto area = [](const Button& button) { return button.GetNode().Get<UiRect>()->OnCanvas(); };
+    const Rect mainMenu = area(*pause.backMainMenuButton);
+    const Rect giveUp = area(*pause.gameOverButton);
+    EXPECT_GE(mainMenu.min.y - giveUp.max.y, kit::kLeastTouchSize);
+    EXPECT_LT(giveUp.Size().x, mainMenu.Size().x);
+    EXPECT_LT(giveUp.Size().y, mainMenu.Size().y);
 }
 
 TEST_F(BattleScreens, EveryScreenFitsInBothLanguagesWithItsLargestNumbers) {

@@ -1,6 +1,9 @@
 #include "engine/text/localisation.h"
+#include "engine/ui/canvas.h"
 #include "flow/scenes/battle_ready_manager.h"
 #include "flow/scenes/shopping_manager.h"
+#include "framework/ui/ui_tips_item.h"
+#include "screens/kit/buttons.h"
 #include "screens/prep/ui_battle_ready_panel.h"
 #include "screens/shop/ui_shop_panel.h"
 #include "support/game_fixture.h"
@@ -34,7 +37,7 @@ TEST_F(Shop, SellsLevelsUntilTheMoneyOrTheLevelsRunOut) {
     row.propertyUpDicList[1][std::string(GameData::propertyName_swordCd)] = {-0.1f, true, "Cd"};
     Progress().shoppingDic.at(GameData::shopping_swordLvUp) = ShoppingGZ(&row);
     Visit();
-    EXPECT_EQ(Window().chooseContentText->Text(), "Health +2 Health +0.5 Delay -10% ");
+    EXPECT_EQ(Window().chooseContentText->Text(), "Health +2 Health +0.5 Attack interval -10% ");
 
     struct Press {
         int money;
@@ -59,7 +62,7 @@ TEST_F(Shop, SellsLevelsUntilTheMoneyOrTheLevelsRunOut) {
     }
     EXPECT_EQ(Window().moneyText->Text(), "700");
     EXPECT_EQ(Window().chooseContentText->Text(), Translate("Shop/FullLv"));
-    EXPECT_EQ(Window().chooseAllContentText->Text(), "So far: Health +5 Health +5 Delay -20% ");
+    EXPECT_EQ(Window().chooseAllContentText->Text(), "So far: Health +5 Health +5 Attack interval -20% ");
 
     ShoppingManager::Instance->CloseSet(*ShoppingManager::Instance->choosingPre);
     Click(*Window().upButton);
@@ -73,6 +76,8 @@ TEST_F(Shop, LeavingUpdatesTheCampSavesAndRemembersTheCard) {
     Choose(GameData::shopping_boomLv);
     EXPECT_THAT(Sounding(), Contains("sound/tog_2"));
     Click(*Window().upButton);
+    Step();
+    EXPECT_EQ(BattleReadyManager::Instance->panel->coinText->Text(), "7") << "behind the open shop";
     Click(*Window().backButton);
     EXPECT_EQ(BattleReadyManager::Instance->panel->coinText->Text(), "7");
     Visit();
@@ -83,6 +88,61 @@ TEST_F(Shop, LeavingUpdatesTheCampSavesAndRemembersTheCard) {
     EXPECT_EQ(Progress().money, 7);
     EXPECT_EQ(Progress().shoppingDic.at(GameData::shopping_boomLv).lv, 1);
     EXPECT_GT(Progress().shopPropertyUpDic.at(GameData::propertyName_bombHurt), 0);
+}
+
+TEST_F(Shop, TheUpgradeButtonIsGreyedOutWhileItCannotBuyAndStillAnswers) {
+    const int price = Progress().shoppingDic.at(GameData::shopping_swordLvUp).price;
+    Progress().money = price - 1;
+    Visit();
+    Choose(GameData::shopping_swordLvUp);
+    EXPECT_FALSE(kit::IsShownUsable(*Window().upButton));
+    Click(*Window().upButton);
+    EXPECT_THAT(ShownTexts(), Contains(Translate(GameData::NoMoney)));
+
+    Progress().money = price;
+    Choose(GameData::shopping_boomLv);
+    Choose(GameData::shopping_swordLvUp);
+    EXPECT_TRUE(kit::IsShownUsable(*Window().upButton));
+    Click(*Window().upButton);
+    EXPECT_EQ(Progress().money, 0);
+    EXPECT_FALSE(kit::IsShownUsable(*Window().upButton));
+
+    Progress().money = 9'999'999;
+    for (int level = 1; level < Window().uI_ShopChooseUpPreDic.at(GameData::shopping_swordLvUp)->thisGz->thisGz->lvMax;
+         ++level) {
+        Click(*Window().upButton);
+    }
+    EXPECT_FALSE(kit::IsShownUsable(*Window().upButton)) << "at the top level";
+}
+
+TEST_F(Shop, ItsAnswersCoverNothingOfTheChosenItem) {
+    Visit();
+    for (const engine::Vec2i size : {engine::Vec2i(960, 720), engine::Vec2i(1680, 720)}) {
+        World::Current().Resize(size);
+        Click(*Window().upButton);
+        Step();
+        Canvas::LayOutAll();
+        const Rect details = Window().contentArea->Get<UiRect>()->OnCanvas();
+        for (const auto* tip : Game().velkCanvasCamera->GetNode().GetAllInTree<VelkFrame::UITipsItem>()) {
+            EXPECT_FALSE(tip->bg->GetNode().Get<UiRect>()->OnCanvas().Overlaps(details)) << "at " << size.x;
+        }
+    }
+}
+
+TEST_F(Shop, TheNamesOnTheCardsKeepClearOfTheirRims) {
+    constexpr float kClearance = 10;
+    Visit();
+    for (const char* language : {"English", "简体中文"}) {
+        Words().SetLanguage(language);
+        Step();
+        Canvas::LayOutAll();
+        for (const auto& [key, card] : Window().uI_ShopChooseUpPreDic) {
+            const float cardWidth = card->thisToggle->face->Get<UiRect>()->OnCanvas().Size().x;
+            const Label& name = *card->nameText;
+            const float nameWidth = name.Measure().x * glm::length(name.GetNode().WorldMatrix().yAxis);
+            EXPECT_GE((cardWidth - nameWidth) / 2, kClearance) << name.Text();
+        }
+    }
 }
 
 TEST_F(Shop, EveryItemFitsEveryScreenInBothLanguages) {

@@ -7,20 +7,34 @@
 
 using namespace engine;
 
+namespace {
+
+/// Giving up ends the run at once, so it stands below a rule, well clear of the main menu, and weighs less.
+constexpr float kGiveUpHeight = 56;
+constexpr float kGiveUpBottom = 28;
+constexpr float kRuleBottom = kGiveUpBottom + kGiveUpHeight + 30;
+
+}  // namespace
+
 void UI_PausePanel::Build(Node& node) {
     auto& self = node.Add<UI_PausePanel>();
-    Node& panel = kit::Dialog(node, "Pause/Title", {460, 450});
-    Node& column = AddRect(panel, "Buttons", Fill(28, 52, 28, 28));
-    column.Add<ColumnLayout>(14.0f);
+    Node& panel = kit::Dialog(node, "Pause/Title", {460, 470});
+    Node& column = AddRect(panel, "Buttons", Fill(28, 62, 28, kRuleBottom + 24));
+    column.Add<ColumnLayout>(14.0f, anchor::top);
     const auto addButton = [&column](std::string_view icon, std::string_view term, kit::Tone tone) -> Button& {
         return kit::IconTextButton(column, icon, term, Centred({0, 0}, {330, 72}), tone);
     };
     self.closeButton = addButton("ui/icons/play", "Pause/Resume", kit::Tone::Red);
     self.optionButton = addButton("ui/icons/cog", "Options/Title", kit::Tone::Ebony);
     self.backMainMenuButton = addButton("ui/icons/gate", "Pause/MainMenu", kit::Tone::Ebony);
-    self.gameOverButton = addButton("ui/icons/flag", "Pause/GiveUp", kit::Tone::Ebony);
     self.quitGameButton = addButton("ui/icons/close", "Pause/Quit", kit::Tone::Ebony);
     self.quitGameButton->GetNode().SetActive(false);
+
+    kit::Picture(panel, "ui/divider", At(anchor::bottom, {0, kRuleBottom}, {300, 12}),
+                 kit::palette::leather.WithAlpha(0.5f));
+    self.gameOverButton = kit::IconTextButton(
+        panel, "ui/icons/flag", "Pause/GiveUp", At(anchor::bottom, {0, kGiveUpBottom}, {250, kGiveUpHeight}),
+        kit::Tone::Paper, kit::style::paperLabel.Sized(22).Coloured(kit::palette::lacquer));
 }
 
 void UI_PausePanel::OnCreate() {

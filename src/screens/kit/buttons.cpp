@@ -15,6 +15,25 @@ constexpr float kCapTop = 5;
 constexpr float kCapBottom = 11;
 constexpr float kCapSide = 14;
 
+constexpr std::string_view kUnusableCap = "ui/button_off";
+
+/// Keeps a button's own cap while it is greyed out.
+class UsableLook : public Component {
+public:
+    explicit UsableLook(Image& cap) : cap(cap), own(cap.sprite) {}
+
+    void Show(bool usable) {
+        cap->sprite = usable ? own : LoadSprite(kUnusableCap);
+        isUsable = usable;
+    }
+    bool IsUsable() const { return isUsable; }
+
+private:
+    Ref<Image> cap;
+    const Sprite* own;
+    bool isUsable = true;
+};
+
 void AddStateLooks(Control& control, const std::string& shape) {
     control.hoverLook = Picture(*control.face, shape + "_hover").GetNode();
     control.pressedLook = Picture(*control.face, shape + "_pressed").GetNode();
@@ -23,7 +42,7 @@ void AddStateLooks(Control& control, const std::string& shape) {
 }
 
 void DressInTone(Control& control, const std::string& shape, Tone tone) {
-    constexpr const char* suffixes[] = {"_red", "_ebony", "_jade"};
+    constexpr const char* suffixes[] = {"_red", "_ebony", "_jade", "_paper"};
     Picture(*control.face, shape + suffixes[static_cast<int>(tone)]);
     AddStateLooks(control, shape);
 }
@@ -65,12 +84,12 @@ Button& TextButton(Node& parent, std::string_view term, const Placement& placeme
 }
 
 Button& IconTextButton(Node& parent, std::string_view icon, std::string_view term, const Placement& placement,
-                       Tone tone) {
+                       Tone tone, const Style& look) {
     constexpr float iconSize = 36;
     Button& button = Bare(parent, term, placement);
     DressAsButton(button, tone);
     Icon(*button.face, icon, At(anchor::left, {kCapSide + 2, (kCapBottom - kCapTop) / 2}, Vec2(iconSize)));
-    Caption(*button.face, term, Fill(kCapSide + iconSize + 4, kCapTop, kCapSide + 4, kCapBottom), style::button);
+    Caption(*button.face, term, Fill(kCapSide + iconSize + 4, kCapTop, kCapSide + 4, kCapBottom), look);
     return button;
 }
 
@@ -88,6 +107,18 @@ Button& CardButton(Node& parent, std::string_view name, const Placement& placeme
     Button& button = Bare(parent, name, placement);
     DressAsCard(button, surface);
     return button;
+}
+
+void ShowUsable(Control& control, bool usable) {
+    auto* look = control.GetNode().Get<UsableLook>();
+    // The cap is the first picture that dressing puts on the face.
+    if (!look) look = &control.GetNode().Add<UsableLook>(*Ref(control.face->Child(0).Get<Image>()));
+    look->Show(usable);
+}
+
+bool IsShownUsable(const Control& control) {
+    const auto* look = control.GetNode().Get<UsableLook>();
+    return !look || look->IsUsable();
 }
 
 Label& CaptionOf(const Control& control) {

@@ -9,8 +9,9 @@ namespace kit {
 /// The least width and height of a touch area, in canvas units. A smaller control keeps its look and takes more room.
 inline constexpr float kLeastTouchSize = 64;
 
-/// Red is for the one main action of a screen.
-enum class Tone { Red, Ebony, Jade };
+/// Red is for the one main action of a screen. Paper is for a control on paper that should weigh little, such as
+/// one that ends something for good.
+enum class Tone { Red, Ebony, Jade, Paper };
 
 /// A node for a control, grown to the least touch size, with a child "Face" that has exactly the given placement.
 engine::Node& TouchArea(engine::Node& parent, std::string_view name, engine::Placement placement);
@@ -34,7 +35,8 @@ engine::Button& TextButton(engine::Node& parent, std::string_view term, const en
                            Tone tone = Tone::Ebony, const Style& look = style::button);
 /// The same, with an icon to the left of the caption.
 engine::Button& IconTextButton(engine::Node& parent, std::string_view icon, std::string_view term,
-                               const engine::Placement& placement, Tone tone = Tone::Ebony);
+                               const engine::Placement& placement, Tone tone = Tone::Ebony,
+                               const Style& look = style::button);
 /// A round button; its node is named after the icon.
 engine::Button& IconButton(engine::Node& parent, std::string_view icon, const engine::Placement& placement,
                            Tone tone = Tone::Red);
@@ -43,6 +45,11 @@ engine::Button& CloseButton(engine::Node& panel);
 /// A card that can be pressed. Its content goes under `face`.
 engine::Button& CardButton(engine::Node& parent, std::string_view name, const engine::Placement& placement,
                            Surface surface = Surface::Ebony);
+
+/// Greys a text button out while pressing it cannot do what it says, and gives it its own look back. It still
+/// answers a press, with whatever the press says in that case.
+void ShowUsable(engine::Control& control, bool usable);
+bool IsShownUsable(const engine::Control& control);
 
 /// The first label on a control's face.
 engine::Label& CaptionOf(const engine::Control& control);

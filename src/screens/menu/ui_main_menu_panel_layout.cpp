@@ -85,7 +85,9 @@ void AddStart(Node& node, UI_MainMenuPanel& panel) {
 void AddDifficulty(Node& node, UI_MainMenuPanel& panel) {
     Node& group = AddRect(node, "Difficulty", At(anchor::bottom, {0, 2}, {332, kLeastTouchSize}));
     panel.hardChooseGo = group;
-    Node& plate = Plate(group, Centred({0, 0}, {204, 48}));
+    // Only the arrows beside it can be pressed, so the difficulty itself lies on a flat, rimless strip, unlike the
+    // framed buttons along the same edge.
+    Node& plate = Picture(group, "ui/tag", Centred({0, 0}, {204, 42}), palette::ink.WithAlpha(0.55f)).GetNode();
     Icon(plate, "ui/icons/flame", At(anchor::left, {16, 1}, Vec2(28)));
     Caption(plate, "MainMenu/Difficulty", Fill(46, 4, 56, 6));
     Node& tag = Picture(plate, "ui/tag", At(anchor::right, {-13, 1}, {42, 30}), palette::paper).GetNode();

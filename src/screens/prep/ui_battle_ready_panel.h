@@ -21,6 +21,8 @@ public:
     void OnCreate() override;
     void OnShow() override;
     void OnClose() override;
+    /// Keeps the coin counter true while the shop is open above and spends.
+    void LateUpdate() override;
 
     void CoinSet();
     /// Shows the levels of the six boosts.
@@ -71,5 +73,7 @@ public:
 
 private:
     void ShowTrack();
+    /// The sum that `coinText` shows.
+    int shownCoins = 0;
     void Jump();
 };

@@ -18,7 +18,8 @@ UI_ShopChooseUpPre& UI_ShopChooseUpPre::AddTo(Node& shelf, std::string_view key,
                      .GetNode();
     self.icon = kit::Icon(halo, "", Centred({0, 0}, Vec2(0)));
     self.icon->GetNode().localScale = Vec3(1.15f);
-    self.nameText = kit::Caption(face, "", At(anchor::bottom, {0, 41}, {86, 28}), kit::style::label.Sized(20));
+    // Kept clear of the card's edges, so that a long name shrinks instead of filling the card.
+    self.nameText = kit::Caption(face, "", At(anchor::bottom, {0, 41}, {80, 28}), kit::style::label.Sized(20));
     self.lvBar = kit::Bar(face, At(anchor::bottom, {0, 13}, {83, 26}), kit::palette::jade);
     self.lvText = kit::Value(face, "Level", At(anchor::bottom, {0, 13}, {83, 26}), kit::style::number.Sized(19));
     return self;

@@ -11,6 +11,7 @@
 #include "flow/scenes/shopping_manager.h"
 #include "flow/sound/audio_manager.h"
 #include "screens/kit/kit.h"
+#include "screens/overlays.h"
 
 using namespace engine;
 
@@ -81,9 +82,16 @@ void UI_ShopPanel::OnCreate() {
 
 void UI_ShopPanel::OnShow() {
     UI_WindowBase::OnShow();
+    // The answers to a purchase go to the screen's edge, below the panel, so that they cover nothing of the item.
+    LowerBottomTips(true);
     MoneySet();
     for (const auto& [key, card] : uI_ShopChooseUpPreDic)
         card->UiSet(GameManager::Instance->allGameGz.shoppingDic.at(key));
+}
+
+void UI_ShopPanel::OnClose() {
+    UI_WindowBase::OnClose();
+    LowerBottomTips(false);
 }
 
 void UI_ShopPanel::MoneySet() {
@@ -108,4 +116,6 @@ void UI_ShopPanel::SetContent(const UI_ShopChooseUpPre& choosePre) {
     if (item.isFull) gains = Translate("Shop/FullLv");
     chooseContentText->SetText(gains);
     chooseAllContentText->SetText(totals);
+    // Pressing still answers with the reason, so the button is only greyed out.
+    kit::ShowUsable(*upButton, !item.isFull && GameManager::Instance->allGameGz.money >= item.price);
 }

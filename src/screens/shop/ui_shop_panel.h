@@ -12,6 +12,7 @@ public:
 
     void OnCreate() override;
     void OnShow() override;
+    void OnClose() override;
 
     void MoneySet();
     /// Fills the detail area. Only its title follows a later change of language.

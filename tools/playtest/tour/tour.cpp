@@ -189,6 +189,21 @@ void VisitAsVeteran(Tourist& tourist) {
     tourist.Open<UI_MainMenuPanel>(*AudioPlayManager::Instance->panel->backButton);
 }
 
+/// Buys in the shop and pauses, both over the camp, whose own counters show behind.
+void VisitFromCamp(Tourist& tourist, const UI_BattleReadyPanel& camp) {
+    GameDriver& game = tourist.game;
+    const auto& shop = tourist.Open<UI_ShopPanel>(*camp.baseCityButton);
+    game.Click(*shop.uI_ShopChooseUpPreDic.at(GameData::shopping_chestLv)->thisToggle);
+    game.Click(*shop.upButton);
+    game.Run(0.5f);
+    tourist.Snap("camp_shop_buying");
+    game.Click(*shop.backButton);
+
+    const auto& pause = tourist.Open<UI_PausePanel>(*camp.optionButton);
+    tourist.Admire("camp_pause");
+    game.Click(*pause.closeButton);
+}
+
 void WinFirstSurvival(Tourist& tourist, int level) {
     GameDriver& game = tourist.game;
     const auto& camp =
@@ -209,6 +224,7 @@ void WinFirstSurvival(Tourist& tourist, int level) {
     tourist.Admire("camp_boosts");
     TakeBoost(tourist, camp);
     tourist.Admire("camp_midway");
+    VisitFromCamp(tourist, camp);
 }
 
 void FightOnEveryGround(Tourist& tourist, const Stops& stops) {
