@@ -5,7 +5,7 @@ namespace engine {
 std::uint32_t NodeCores::Take() {
     std::uint32_t index = used;
     if (spare.empty()) {
-        if (used % kBlockSize == 0) blocks.push_back(std::make_unique<Block>());
+        if (used % kBlockSize == 0) blocks.emplace_back(kBlockSize);
         ++used;
     } else {
         index = spare.back();

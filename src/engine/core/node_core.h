@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/prefetch.h"
+#include "engine/core/small_memory.h"
 
 namespace engine {
 
@@ -36,7 +35,7 @@ class NodeCores {
 public:
     static std::uint32_t Take();
     static void Give(std::uint32_t index);
-    static NodeCore& At(std::uint32_t index) { return (*blocks[index / kBlockSize])[index % kBlockSize]; }
+    static NodeCore& At(std::uint32_t index) { return blocks[index / kBlockSize][index % kBlockSize]; }
     /// Asks the processor to fetch a core and the one after it, where a template's next node usually lies.
     static void Prefetch(std::uint32_t index) {
         const NodeCore* core = &At(index);
@@ -57,9 +56,10 @@ public:
 
 private:
     static constexpr std::uint32_t kBlockSize = 4096;
-    using Block = std::array<NodeCore, kBlockSize>;
+    /// Never resized once made, so its cores stay where they are. In small memory, which lies on huge pages.
+    using Block = SmallVector<NodeCore>;
 
-    static inline std::vector<std::unique_ptr<Block>> blocks;
+    static inline std::vector<Block> blocks;
     static inline std::vector<std::uint32_t> spare;
     static inline std::uint32_t used = 0;
 };
