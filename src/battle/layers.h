@@ -51,7 +51,7 @@ void SetPairs();
 /// The order of drawing on the battlefield, back to front.
 namespace sortingLayer {
 enum : int {
-    outside = -10,
+    outside = -11,
     ground,
     reclaimed,
     decor,
@@ -61,6 +61,8 @@ enum : int {
     wall,
     /// Spawn warnings and traps.
     groundMarks,
+    /// The cell that the leader is counted on.
+    foothold,
     pickups,
     figures,
     /// Of wounded followers.

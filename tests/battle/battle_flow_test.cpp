@@ -4,8 +4,10 @@
 #include "battle/enemies/enemy_dummy_pre.h"
 #include "battle/enemies/enemy_team_pre.h"
 #include "battle/enemies/ins_enemy_tip_pre.h"
+#include "battle/map/foothold.h"
 #include "battle/map/map_pre.h"
 #include "battle/pickups/fall_prop_pre.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/time/clock.h"
 #include "framework/audio/audio_system.h"
@@ -17,6 +19,7 @@
 
 using namespace GameData;
 using namespace testing;
+using engine::Vec2;
 using engine::Vec3i;
 using VelkFrame::AudioSystem;
 
@@ -125,6 +128,37 @@ TEST_F(BattleFlow, TheCellUnderTheLeaderRoundsToEvenAndStaysOnTheMap) {
         battle.RecordGird({x, 0.5f, 0});
         EXPECT_EQ(battle.recordV3, Vec3i(cell, 0, 0)) << x;
     }
+}
+
+TEST_F(BattleFlow, TheCellThatCountsIsFramedAtTheLeadersFeetAndTellsWhetherTheBandMayFire) {
+    BattleSceneManager& battle = BeginStandard();
+    const Foothold& foothold = *All<Foothold>().at(0);
+    const engine::Sprite* open = engine::LoadSprite("marks/foothold_open");
+    struct Case {
+        Vec2 feet;
+        Vec3i cell;
+        bool isReclaimed;
+    };
+    // Feet on a border count for the cell below or to the right, which the figure does not seem to stand on.
+    for (const auto& [feet, cell, isReclaimed] : {Case{{0.5f, 0.5f}, {0, 0, 0}, true},
+                                                  {{0, -1}, {0, -2, 0}, false},
+                                                  {{-0.9f, -0.2f}, {-1, -1, 0}, true},
+                                                  {{3, 1}, {2, 0, 0}, false}}) {
+        Place(Leader(), feet);
+        Step();
+        ASSERT_EQ(battle.recordV3, cell);
+        EXPECT_TRUE(foothold.look->IsActiveInTree());
+        EXPECT_THAT(PositionOf(foothold), IsAt(cell.x + 0.5f, cell.y + 0.5f)) << feet.x << ", " << feet.y;
+        EXPECT_EQ(battle.isCanAttack, isReclaimed);
+        EXPECT_EQ(foothold.frame->sprite == open, isReclaimed) << feet.x << ", " << feet.y;
+    }
+
+    battle.AddRecordPointCheck();
+    Step(2);
+    EXPECT_EQ(foothold.frame->sprite, open) << "the cell is paid for, and the band fires again";
+    ReclaimAll();
+    Step();
+    EXPECT_FALSE(foothold.look->IsActiveInTree());
 }
 
 TEST_F(BattleFlow, ACellCostsOnePointAndTheBandHoldsFireOnBlight) {

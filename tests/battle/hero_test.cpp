@@ -255,6 +255,37 @@ TEST_F(Hero, FollowersKeepToTheLeadersPathAndStopBehindIt) {
     EXPECT_EQ(last.modelPre->anim->State(), Anim_Idle);
 }
 
+TEST_F(Hero, EveryHeroOfABandAtRestIsDrawnApartWhileItsTriggersStayOnTheTrail) {
+    Level().mapGirdSizeX = Level().mapGirdSizeY = {8, 8};
+    Band band;
+    for (const std::string_view kind : weaponKinds) band.emplace_back(kind, 1);
+    for (const std::size_t size : {4u, 8u}) {
+        BeginStandard({band.begin(), band.begin() + static_cast<std::ptrdiff_t>(size)});
+        // Up the field and then down it, so that every follower comes to stand right behind the one in front.
+        Push({0, 1});
+        Run(1.5f);
+        Push({0, -1});
+        Run(2.5f);
+        Push({0, 0});
+        Run(2);
+        const auto& heroes = Battle().teammateList;
+        ASSERT_THAT(heroes, SizeIs(size));
+        const auto neck = [](const TeammateControlPre& hero) {
+            return Vec2(hero.modelPre->anim->GetNode().Child(0).Child("head").Position());
+        };
+        for (std::size_t i = 0; i < size; ++i) {
+            // A head's width apart, so that no face is behind another.
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_GT(glm::distance(neck(*heroes[i]), neck(*heroes[j])), 0.55f)
+                    << "heroes " << j << " and " << i << " of " << size;
+            }
+            const Vec2 at = PositionOf(*heroes[i]);
+            EXPECT_THAT(Vec2(heroes[i]->modelPre->bodyCol->GetNode().Position()), IsAt(at.x, at.y));
+            EXPECT_THAT(Vec2(heroes[i]->modelPre->footCol->GetNode().Position()), IsAt(at.x, at.y));
+        }
+    }
+}
+
 TEST_F(Hero, AModelComesBackFromTheMenusPlain) {
     engine::Node& stand = engine::Node::Create("Stand");
     TeammateModelPre& model = *InstanceManager::InsTeammateModelPre("hero/axe_5", &stand);

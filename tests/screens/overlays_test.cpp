@@ -1,4 +1,7 @@
+#include "engine/input/input.h"
 #include "engine/input/joystick.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "screens/interface_effects.h"
 #include "screens/menu/ui_main_menu_panel.h"
 #include "screens/menu/ui_maker_panel.h"
@@ -44,6 +47,34 @@ TEST_F(Overlays, TheJoystickIsReachedThroughTheLowestLayerOnly) {
     UISystem::Show<UI_MakerPanel>();
     Step();
     EXPECT_FALSE(CanClick(stick));
+}
+
+TEST_F(Overlays, AHeldJoystickIsDrawnInThinRingsWhereverItIsPressed) {
+    Game().joystickGo->SetActive(true);
+    Step();
+    const Joystick& stick = *Game().joystickGo->GetInTree<Joystick>();
+    const Image& base = *stick.base->Get<Image>();
+    const Image& knob = *stick.knob->Get<Image>();
+    const auto press = [](PointerInput::Action action, Vec2 point) {
+        Controls().Feed({action, 1, Canvas::ToScreen(point)});
+    };
+    const Vec2 atRest(stick.base->Position());
+
+    // In the middle of the field, where the leader stands.
+    press(PointerInput::Action::Down, {0, 0});
+    press(PointerInput::Action::Move, {stick.radius, 0});
+    Step();
+    EXPECT_LT(glm::length(Vec2(stick.base->Position())), 0.5f);
+    EXPECT_NEAR(Controls().AxisRaw(kHorizontalAxis), 1, 0.01f);
+    EXPECT_EQ(base.sprite, LoadSprite("ui/joystick_ring"));
+    EXPECT_EQ(knob.sprite, LoadSprite("ui/joystick_knob_ring"));
+
+    press(PointerInput::Action::Up, {stick.radius, 0});
+    press(PointerInput::Action::Leave, {stick.radius, 0});
+    Step();
+    EXPECT_EQ(Vec2(stick.base->Position()), atRest);
+    EXPECT_EQ(base.sprite, LoadSprite("ui/joystick_base"));
+    EXPECT_EQ(knob.sprite, LoadSprite("ui/joystick_knob"));
 }
 
 TEST(InterfaceEffects, StartAfreshWheneverTheyAreEnabled) {

@@ -40,6 +40,8 @@ public:
     /// Brings `thisGz` up to date.
     void DataSave() { thisGz.exp = exp; }
     const std::string& Kind() const { return thisTeammateConfigGz->bulletKindName; }
+    /// Draws the figure and its badge this far from where the hero is, in world units.
+    void DrawAside(engine::Vec2 offset);
 
     engine::Ref<TeammateMove> tm;
     engine::Ref<TeammateModelPre> modelPre;

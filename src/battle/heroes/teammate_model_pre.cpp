@@ -64,8 +64,9 @@ void TeammateModelPre::Init() {
     Tint(engine::colors::white);
     // The menus share their pools with the battle, and leave locked heroes black.
     SetMaterial(nullptr);
-    GetNode().Get<engine::SortingGroup>()->sortingLayer = sortingLayer::figures;
+    anim->GetNode().Get<engine::SortingGroup>()->sortingLayer = sortingLayer::figures;
     anim->GetNode().localScale = Vec3(1);
+    anim->GetNode().localPosition = Vec3(0);
     if (!isPlain) Wear(kBattleDolls);
     isPlain = true;
 }
@@ -114,12 +115,17 @@ void TeammateModelPre::Wear(std::string_view dollPrefix) {
 void TeammateModelPre::MarkAsLeader() {
     // Every doll's first part is the ring that it stands on.
     bodySprArray.front()->sprite = engine::LoadSprite("hero/leader_ring");
-    GetNode().Get<engine::SortingGroup>()->sortingLayer = sortingLayer::leader;
+    anim->GetNode().Get<engine::SortingGroup>()->sortingLayer = sortingLayer::leader;
     isPlain = false;
 }
 
 void TeammateModelPre::MarkAsFollower() {
     anim->GetNode().localScale = Vec3(kFollowerScale);
+}
+
+void TeammateModelPre::DrawAside(Vec2 offset) {
+    // The figure's own x is mirrored with its facing.
+    anim->GetNode().localPosition = {offset.x * faction->localScale.x, offset.y, 0};
 }
 
 void TeammateModelPre::ShowWalking(bool isWalking) {
@@ -138,10 +144,12 @@ void TeammateModelPre::Flinch() {
 void BuildTeammateModel(Node& node, std::size_t kindIndex, std::string_view artId) {
     static const engine::AnimationSet reactions = Reactions();
     node.Add<TeammateModelPre>(artId);
-    node.Add<engine::SortingGroup>();
     Node& body = node.AddChild("Faction").AddChild("Body");
     body.Add<engine::Animator>(reactions);
-    Figure::Build(body, GameData::Joined(kBattleDolls, artId), kStrikes.at(kindIndex));
+    // On the figure rather than the model, so that a figure drawn aside sorts where it is seen.
+    Figure::Build(body, GameData::Joined(kBattleDolls, artId), kStrikes.at(kindIndex))
+        .GetNode()
+        .Add<engine::SortingGroup>();
     body.AddChild(kFirePoint).localPosition = {-0.15f, 0.4f, 0};
     // Small, so that brushing past a hell cell is safe.
     AddTriggerNode(body, kFootCol, tags::player, physicsLayer::heroFoot).Add<engine::CircleCollider>(0.06f);

@@ -40,6 +40,9 @@ public:
     void MarkAsLeader();
     /// Draws it smaller, so that every face of a close line shows. Its triggers keep their size.
     void MarkAsFollower();
+    /// Draws the figure this far from its node, in world units, sorted where it is drawn. Its triggers and fire point
+    /// stay on the node.
+    void DrawAside(engine::Vec2 offset);
     /// Walks or stands; a skill plays on over either.
     void ShowWalking(bool isWalking);
     /// Shows that it cannot be hurt for `TeammateControlPre::kProtectSeconds`.

@@ -20,6 +20,16 @@ namespace {
 constexpr std::size_t kTrailCapacity = 16;
 /// A follower that waits a frame for its trail to grow keeps walking.
 constexpr float kSecondsUntilStanding = 0.08f;
+/// A close line would hide its heroes behind one another, so followers are drawn a little further back than they
+/// walk, and to alternate sides of the line. In world units.
+constexpr float kStaggerBack = 0.15f;
+constexpr float kStaggerAside = 0.25f;
+/// The leader is drawn larger and in front, so the first follower stands out further.
+constexpr float kFirstStaggerAside = 0.42f;
+/// How quickly a drawn figure swings over when the line turns, in shares per second.
+constexpr float kStaggerEase = 6;
+/// Nearer than this, the hero in front gives no direction.
+constexpr float kSameSpot = 0.01f;
 
 }  // namespace
 
@@ -31,6 +41,8 @@ void TeammateMove::OnCreate() {
 void TeammateMove::Init(bool leads) {
     isLeader = leads;
     restTime = kSecondsUntilStanding;
+    heading = {-1, 0};
+    drawnOffset = Vec2(0);
     if (!isLeader) FollowTargetSet();
     isStart = true;
 }
@@ -44,7 +56,9 @@ void TeammateMove::UnInit() {
 void TeammateMove::FollowTargetSet() {
     const auto& band = BattleManagerBase::Live()->teammateList;
     const auto place = std::find(band.begin(), band.end(), thisControlPre.Get());
-    if (place != band.begin() && place != band.end()) targetTran = (*std::prev(place))->GetNode();
+    if (place == band.begin() || place == band.end()) return;
+    targetTran = (*std::prev(place))->GetNode();
+    bandPlace = std::distance(band.begin(), place);
 }
 
 void TeammateMove::Update() {
@@ -59,7 +73,10 @@ void TeammateMove::Update() {
 void TeammateMove::LateUpdate() {
     if (!isStart) return;
     restTime += engine::Time().delta;
-    if (!isLeader) WalkTrail();
+    if (!isLeader) {
+        WalkTrail();
+        Stagger();
+    }
     thisControlPre->modelPre->ShowWalking(restTime < kSecondsUntilStanding);
 }
 
@@ -98,6 +115,17 @@ void TeammateMove::WalkTrail() {
     const auto next = std::ranges::find_if(PosList, [&](Vec2 point) { return glm::distance(here, point) >= recDis; });
     PosList.erase(PosList.begin(), next);
     if (PosList.size() > teammateFollowStopCount) Walk(PosList.front() - here);
+}
+
+void TeammateMove::Stagger() {
+    if (!targetTran) return;
+    const Vec2 ahead = Vec2(targetTran->Position()) - Vec2(GetNode().Position());
+    if (glm::length(ahead) > kSameSpot) heading = ahead / glm::length(ahead);
+    const float side = bandPlace % 2 == 1 ? 1.f : -1.f;
+    const float aside = bandPlace == 1 ? kFirstStaggerAside : kStaggerAside;
+    const Vec2 goal = -heading * kStaggerBack + Vec2(-heading.y, heading.x) * (side * aside);
+    drawnOffset += (goal - drawnOffset) * std::min(1.f, engine::Time().delta * kStaggerEase);
+    thisControlPre->DrawAside(drawnOffset);
 }
 
 void TeammateMove::Walk(Vec2 direction) {

@@ -40,9 +40,16 @@ private:
     void Faction();
     void WalkTrail();
     void Walk(engine::Vec2 direction);
+    void Stagger();
 
     /// Seconds since it last took a step.
     float restTime = 0;
+    /// Where it is in the band, the leader being 0.
+    std::ptrdiff_t bandPlace = 0;
+    /// Towards the hero in front, as last seen apart from it.
+    engine::Vec2 heading{-1, 0};
+    /// Where its figure is drawn, from where it is.
+    engine::Vec2 drawnOffset{0};
 };
 
 /// Marks a node as a place in a line of heroes.

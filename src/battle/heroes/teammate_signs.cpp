@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "battle/heroes/teammate_control_pre.h"
+#include "battle/heroes/teammate_model_pre.h"
 #include "battle/heroes/teammate_move.h"
 #include "battle/layers.h"
 #include "battle/managers/battle_manager_base.h"
@@ -29,6 +30,8 @@ constexpr float kBarCentre = 9;
 constexpr float kPipSize = 6;
 /// Followers walk shoulder to shoulder, so their badges are smaller.
 constexpr float kFollowerBadgeScale = 0.6f;
+/// Just below the feet, so that the signs sort in front of their own hero.
+constexpr float kSignsDrop = 0.01f;
 
 Image& AddImage(Node& parent, std::string_view sprite, Vec2 centre, Vec2 size, engine::Color color = {}) {
     auto& image = engine::AddRect(parent, sprite, engine::Centred(centre, size)).Add<Image>(sprite);
@@ -88,6 +91,7 @@ void BuildName(TeammateControlPre& hero, Node& name) {
 }  // namespace
 
 void TeammateControlPre::SignsInit() {
+    DrawAside(Vec2(0));
     flag->SetActive(isLeader);
     notCanAtt->SetActive(false);
     hasRecordTips->SetActive(false);
@@ -102,6 +106,11 @@ void TeammateControlPre::SignsInit() {
     nameText->GetNode().SetActive(isIntroduced);
     if (!isIntroduced) return;
     for (const auto& other : battle.teammateList) other->nameText->GetNode().SetActive(false);
+}
+
+void TeammateControlPre::DrawAside(Vec2 offset) {
+    modelPre->DrawAside(offset);
+    signs->GetNode().localPosition = {offset.x, offset.y - kSignsDrop, 0};
 }
 
 void TeammateControlPre::HpBarSet() {
@@ -128,8 +137,6 @@ void BuildTeammateControl(Node& root) {
     root.Add<TeammateMove>();
     Node& signs = root.AddChild("Signs");
     signs.localScale = Vec3(1 / engine::kPixelsPerUnit);
-    // Just below the feet, so that it sorts in front of its own hero.
-    signs.localPosition.y = -0.01f;
     hero.signs = signs.Add<engine::SortingGroup>();
     BuildBadge(hero, signs.AddChild("Badge"));
     BuildLeaderMarks(hero, signs.AddChild("Leader"));

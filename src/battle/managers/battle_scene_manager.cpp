@@ -4,6 +4,7 @@
 
 #include "battle/enemies/enemy_dummy_pre.h"
 #include "battle/enemies/enemy_team_pre.h"
+#include "battle/map/foothold.h"
 #include "battle/spawn/instance_manager.h"
 #include "battle/spawn/pooled_children.h"
 #include "battle/spawn/record_factories.h"
@@ -32,6 +33,7 @@ void BattleSceneManager::BuildScene(engine::Scene& scene) {
     auto& manager = AddManagerRoot(scene).Add<BattleSceneManager>();
     manager.BuildBattlefield(scene);
     manager.enemyDummyTran = scene.AddRoot("Dummies");
+    BuildFoothold(scene.AddRoot("Foothold"));
 }
 
 void BattleSceneManager::DataSet() {

@@ -1,6 +1,7 @@
 #include "player/prepared_save.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "battle/spawn/record_factories.h"
 #include "data/config/lv_config.h"
@@ -79,7 +80,7 @@ ThisGameGZ RunOf(const PreparedSave& save) {
     const float wayDone = static_cast<float>(run.lv - 1) / static_cast<float>(LevelCount());
     run.getCoinThisGame = ShareOf(kMoney, wayDone);
     run.killCountThisGame = ShareOf(kBestRunKills, wayDone);
-    for (int place = 0; const std::string_view kind : GameData::weaponKinds) {
+    for (int place = 0; const std::string_view kind : GameData::weaponKinds | std::views::take(save.bandSize)) {
         run.AddHero(InstanceManager::InsTeammateGz(kind, RankAt(place++, save.progress)));
     }
     for (auto& [kind, boost] : run.battleBuyDic) {

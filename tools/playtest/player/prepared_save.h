@@ -9,6 +9,8 @@ struct PreparedSave {
     float progress = 0;
     /// Where the run stands, with a band of all eight weapon kinds; 0 for no run.
     int level = 0;
+    /// How many of those weapon kinds, in their order, are in the band.
+    int bandSize = 8;
     int difficulty = 1;
     /// The heroes have more health than any battle takes, whatever the tables say.
     bool isHardy = false;

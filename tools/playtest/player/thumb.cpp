@@ -13,16 +13,15 @@ namespace {
 /// Not the finger that taps buttons, so both can be down at once.
 constexpr int kFinger = 2;
 
-/// Low on the left, clear of the battle display's buttons.
-Vec2 Home() {
-    return Canvas::Size() * Vec2(-0.3f, -0.2f);
-}
-
 void Feed(Action action, Vec2 point) {
     Controls().Feed({action, kFinger, Canvas::ToScreen(point)});
 }
 
 }  // namespace
+
+Vec2 Thumb::Home() const {
+    return home.value_or(Canvas::Size() * Vec2(-0.3f, -0.2f));
+}
 
 void Thumb::Push(Vec2 deflection) {
     const Joystick& stick = *GameManager::Instance->joystick1;

@@ -6,16 +6,21 @@
 #include <fmt/core.h>
 
 #include "battle/enemies/enemy_unit.h"
+#include "battle/heroes/teammate_control_pre.h"
 #include "battle/managers/battle_manager_base.h"
+#include "battle/map/map_pre.h"
 #include "data/config/lv_config.h"
 #include "data/gamedata/game_data.h"
 #include "data/resources/rescoures_manager.h"
 #include "engine/core/scenes.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 #include "flow/player/audio_play_manager.h"
 #include "flow/scenes/end_manager.h"
 #include "player/prepared_save.h"
+#include "player/thumb.h"
 #include "screens/dialogs/ui_game_over_panel.h"
 #include "screens/dialogs/ui_lose_panel.h"
 #include "screens/dialogs/ui_pause_panel.h"
@@ -264,6 +269,53 @@ void ReachEnding(Tourist& tourist, int lastLevel) {
     tourist.Admire("menu_after_ending");
 }
 
+/// Walks the leader from point to point, as far as the map reaches, and lets the band come to rest.
+void Walk(GameDriver& game, std::initializer_list<engine::Vec2> route) {
+    const BattleManagerBase& battle = *BattleManagerBase::Live();
+    const Node& leader = battle.playerControl->GetNode();
+    const engine::Vec2 reach = battle.mapPre->mapSize - 0.1f;
+    Thumb thumb;
+    for (const engine::Vec2 point : route) {
+        WaitUntil(game, "the walk", [&] {
+            const engine::Vec2 way = glm::clamp(point, -reach, reach) - engine::Vec2(leader.Position());
+            if (glm::length(way) < 0.05f) return true;
+            thumb.Push(Normalized(way));
+            return false;
+        });
+    }
+    thumb.Lift();
+    game.Run(1.5f);
+}
+
+/// Where the leader's feet are on the canvas.
+engine::Vec2 LeaderOnCanvas() {
+    const engine::Vec2 feet(BattleManagerBase::Live()->playerControl->GetNode().Position());
+    return Canvas::FromScreen(Camera::Main()->WorldToScreen(feet));
+}
+
+/// Before the first kill, the leader just below the reclaimed middle, on blight. Then the band, stretched out by a
+/// walk about the field, at rest after coming down on to the middle, so that each follower stands behind the one in
+/// front. Then, in the thick of the fight, a drag that starts on the leader, as a mouse does.
+void WatchTheBand(Tourist& tourist, int level) {
+    GameDriver& game = tourist.game;
+    for (const int bandSize : {4, 8}) {
+        StartBattle(tourist,
+                    ContinueRun(tourist, {.progress = 0.5f, .level = level, .bandSize = bandSize, .isHardy = true}));
+        Walk(game, {{0.05f, -1.1f}});
+        tourist.Snap(fmt::format("band_of_{}_below_reclaimed", bandSize));
+        Walk(game, {{2.5f, -1.1f}, {2.5f, 2.5f}, {-0.5f, 2.5f}, {-0.5f, -0.4f}});
+        tourist.Snap(fmt::format("band_of_{}_at_rest", bandSize));
+    }
+    AwaitThickOfIt(tourist);
+    Thumb mouse(LeaderOnCanvas());
+    for (float share = 0; share < 0.7f; share += 0.05f) {
+        mouse.Push({share, share / 2});
+        game.Step();
+    }
+    tourist.Snap("dragging_from_the_leader");
+    mouse.Lift();
+}
+
 }  // namespace
 
 void TakeTour(GameDriver& game, const TourOptions& options) {
@@ -280,4 +332,5 @@ void TakeTour(GameDriver& game, const TourOptions& options) {
     WinFirstSurvival(tourist, stops.firstSurvival);
     FightOnEveryGround(tourist, stops);
     ReachEnding(tourist, stops.last);
+    WatchTheBand(tourist, stops.byGround.front());
 }
