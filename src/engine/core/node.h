@@ -138,7 +138,8 @@ private:
     void RefreshActive();
     void SpreadActive();
     void RefreshComponents();
-    void RunDestroyHooks();
+    /// Switches this node off and runs its destroy hooks, then those of each child in turn.
+    void RunEndHooks();
     void RetireTree();
     template <class T>
     void Gather(std::vector<T*>& found, bool includeInactive) const {
