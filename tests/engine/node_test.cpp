@@ -28,9 +28,11 @@ struct Meddler : Component {
     void OnEnable() override { enable(); }
     void OnStart() override { start(); }
     void OnDisable() override { disable(); }
+    void OnDestroy() override { destroy(); }
     std::function<void()> enable = [] {};
     std::function<void()> start = [] {};
     std::function<void()> disable = [] {};
+    std::function<void()> destroy = [] {};
 };
 
 using Nodes = EngineFixture;
@@ -93,6 +95,26 @@ TEST_F(Nodes, AChildGetsItsHookEvenIfItsParentsHookHidesOrMovesItFirst) {
     parent.SetActive(true);
     Step();
     EXPECT_THAT(Take(), ElementsAre("child enable", "child update"));
+}
+
+TEST_F(Nodes, ADestroyHookThatTakesOutADescendantSavesItWithoutSwitchingItOff) {
+    Node& refuge = Node::Create("refuge");
+    Node& doomed = Node::Create("doomed");
+    doomed.Add<Witness>();
+    Node& kept = doomed.AddChild("middle").AddChild("kept");
+    kept.Add<Witness>();
+    doomed.AddChild("lost").Add<Witness>();
+    doomed.Add<Meddler>().destroy = [&] { kept.SetParent(&refuge); };
+    Step();
+    Take();
+    const std::uint32_t life = kept.Life();
+
+    doomed.DestroyNow();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("doomed disable", "doomed destroy", "lost disable", "lost destroy", "kept update"));
+    EXPECT_EQ(kept.Parent(), &refuge);
+    EXPECT_TRUE(kept.IsActiveInTree());
+    EXPECT_EQ(kept.Life(), life);
 }
 
 TEST_F(Nodes, AComponentThatALaterOneWakesWhileStartingStillStarts) {

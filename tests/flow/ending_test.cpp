@@ -1,6 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "data/config/lv_config.h"
 #include "data/resources/rescoures_manager.h"
 #include "engine/input/input.h"
+#include "engine/store/files.h"
 #include "engine/text/localisation.h"
 #include "flow/scenes/end_manager.h"
 #include "flow/scenes/logo_manager.h"
@@ -24,7 +27,25 @@ protected:
         Game().allGameGz.hardMaxLvOpen = highestOpen;
         Enter(GameData::sceneName_End);
     }
+    /// As the game reaches the ending: the camp has saved the run at its last level, and the battle has added its
+    /// takings in memory.
+    void WinTheLastLevel() {
+        BeginRun(LastLevel());
+        Game().SaveGame();
+        Game().allGameGz.money += kTakings;
+        Game().allGameGz.killCount += kKills;
+        Game().thisGameGZ.getCoinThisGame += kTakings;
+        Game().thisGameGZ.killCountThisGame += kKills;
+        ++Game().thisGameGZ.lv;
+        Enter(GameData::sceneName_End);
+    }
+    static int LastLevel() { return static_cast<int>(RescouresManager::GetConfig<LvConfig>()->dic.size()); }
+    nlohmann::ordered_json OnDisk() const { return nlohmann::ordered_json::parse(engine::ReadFile(SavePath())); }
+    std::string SavePath() const { return settings.dataFolder + "/save.json"; }
     static UI_EndPanel& Panel() { return *EndManager::Instance->endPanel; }
+
+    static constexpr int kTakings = 900;
+    static constexpr int kKills = 321;
     static engine::AudioSource& Music() { return *VelkFrame::AudioSystem::audioModule->BGAudioSource; }
 };
 
@@ -110,6 +131,70 @@ TEST_F(Ending, ADoubleClickOpensTheResultsOnceAndLeavesThemOpenAtTheLastLevel) {
     Tap(spot);
     EXPECT_FALSE(Open<UI_GameOverPanel>());
 }
+
+TEST_F(Ending, SavesOnOpeningWhatTheMainMenuSavesAfterTheLogoAndShowsTheRunAsItWas) {
+    Start();
+    WinTheLastLevel();
+    const auto opened = OnDisk();
+    Run(24);
+    Click(*Panel().settlementButton);
+    ASSERT_TRUE(Open<UI_GameOverPanel>());
+    EXPECT_EQ(Open<UI_GameOverPanel>()->killCountText->Text(), std::to_string(kKills));
+    EXPECT_EQ(std::ranges::count(Game().allGameGz.historyKillTop, kKills), 1);
+    Click(*Open<UI_GameOverPanel>()->yesButton);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(MainMenuManager::Instance); }, 12));
+    FinishLoading();
+    EXPECT_EQ(OnDisk(), opened);
+}
+
+/// How far the ending has gone when the game is closed or killed.
+struct LeavingMoment {
+    enum Stage { Panel, Results, Closing };
+    const char* name;
+    Stage stage;
+    /// Spent in that stage.
+    float seconds;
+
+    friend void PrintTo(const LeavingMoment& moment, std::ostream* out) { *out << moment.name; }
+};
+
+class EndingLeft : public Ending, public testing::WithParamInterface<LeavingMoment> {};
+
+TEST_P(EndingLeft, LosesNothingOfTheCampaignAndStartsAFreshRunNext) {
+    Start();
+    const int money = Game().allGameGz.money + kTakings;
+    const int kills = Game().allGameGz.killCount + kKills;
+    WinTheLastLevel();
+    if (GetParam().stage != LeavingMoment::Panel) {
+        Run(24);
+        Click(*Panel().settlementButton);
+    }
+    if (GetParam().stage == LeavingMoment::Closing) Click(*Open<UI_GameOverPanel>()->yesButton);
+    Run(GetParam().seconds);
+    ASSERT_TRUE(EndManager::Instance);
+
+    Stop();
+    Start();
+    const AllGameGZ& progress = Game().allGameGz;
+    EXPECT_EQ(progress.hardMaxLvOpen, 2);
+    EXPECT_EQ(progress.money, money);
+    EXPECT_EQ(progress.killCount, kills);
+    EXPECT_EQ(progress.historyKillTop.front(), kKills);
+    EXPECT_EQ(std::ranges::count(progress.historyKillTop, kKills), 1);
+    const ThisGameGZ& run = Game().thisGameGZ;
+    EXPECT_TRUE(run.isNew);
+    EXPECT_EQ(run.lv, 1);
+    EXPECT_EQ(run.hardLv, 2);
+    EXPECT_TRUE(run.teamList.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, EndingLeft,
+                         testing::Values(LeavingMoment{"JustOpened", LeavingMoment::Panel, 0},
+                                         LeavingMoment{"WhileTyping", LeavingMoment::Panel, 12},
+                                         LeavingMoment{"AtTheResults", LeavingMoment::Results, 1},
+                                         LeavingMoment{"InTheClosingFade", LeavingMoment::Closing, 0.5f},
+                                         LeavingMoment{"JustBeforeTheLogo", LeavingMoment::Closing, 3.9f}),
+                         [](const auto& moment) { return std::string(moment.param.name); });
 
 TEST_F(Ending, BossNoticeShowsItsAwardAndIsCutShortWithThePanel) {
     Start();

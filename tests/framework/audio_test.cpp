@@ -80,6 +80,9 @@ TEST_F(AudioTest, APlayerIsSavedFromItsOwnersEndAlsoAfterAShorterShot) {
     Pass(2);
     LoadEmptyScene();
     ASSERT_THAT(audio.Playing(), ElementsAre(testing::IsTrue()));
+    const engine::AudioSource& saved = *audio.Playing().front();
+    EXPECT_TRUE(saved.GetNode().IsActiveInTree());
+    EXPECT_THAT(saved.OneShots(), ElementsAre(lengthy)) << "the rescued voice sounds on";
     Pass(2);
     EXPECT_EQ(Waiting(), 20);
 }

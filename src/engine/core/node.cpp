@@ -44,13 +44,17 @@ void Node::Destroy() {
 void Node::DestroyNow() {
     if (dying) return;
     dying = true;
-    RefreshActive();
-    RunDestroyHooks();
+    RunEndHooks();
     RetireTree();
     WorldState<Lifecycle>().Bury(Detach());
 }
 
-void Node::RunDestroyHooks() {
+void Node::RunEndHooks() {
+    // Only this node goes out now: its descendants stay as they are until their turn, so that a hook here that takes
+    // one of them out of the tree saves it whole, still active and sounding.
+    if (std::exchange(activeInTree, false)) ++life;
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->Refresh();
     // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (components[i]->created) components[i]->OnDestroy();
@@ -61,7 +65,7 @@ void Node::RunDestroyHooks() {
             ++next;
             continue;
         }
-        (*next)->RunDestroyHooks();
+        (*next)->RunEndHooks();
         next = children.begin();
     }
 }

@@ -149,7 +149,8 @@ private:
     void RefreshActive();
     void SpreadActive();
     void RefreshComponents();
-    void RunDestroyHooks();
+    /// Switches this node off and runs its destroy hooks, then those of each child in turn.
+    void RunEndHooks();
     void RetireTree();
     NodeCore& Core() const { return NodeCores::At(coreIndex); }
     /// Points the core at the parent whose matrix applies to this node: none under a scene's trunk.

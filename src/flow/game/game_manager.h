@@ -37,6 +37,9 @@ public:
     void EventRemove();
     /// Writes the progress and the run, together.
     void SaveGame();
+    /// Writes what the finished run will leave once it is over: its kills in the top list and a fresh run in its
+    /// place. The records in memory stay as they are, for the screens that close the run.
+    void SaveRunOver();
     void SaveGameSetting();
     void QuitGame();
     /// Deletes the framework's slot saves, not the game's records.

@@ -76,6 +76,12 @@ void GameManager::SaveGame() {
     SaveRecords(*saveFile, allGameGz, thisGameGZ);
 }
 
+void GameManager::SaveRunOver() {
+    AllGameGZ progress = allGameGz;
+    progress.AddHistoryKillRank(thisGameGZ.killCountThisGame);
+    SaveRecords(*saveFile, progress, InstanceManager::InsNewThisGameGZ());
+}
+
 void GameManager::SaveGameSetting() {
     SaveRecords(*saveFile, gameSettingGz);
 }

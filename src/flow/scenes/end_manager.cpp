@@ -42,6 +42,8 @@ void EndManager::Init() {
     GameManager& game = *GameManager::Instance;
     isOpenNewLv = game.thisGameGZ.hardLv == game.allGameGz.hardMaxLvOpen;
     if (isOpenNewLv) ++game.allGameGz.hardMaxLvOpen;
+    // The campaign is won: closing the game at any moment from here on must neither lose it nor replay its end.
+    game.SaveRunOver();
     endPanel->Init(game.allGameGz.hardMaxLvOpen);
     AudioManager::Instance->PlayEndBgm();
 }

@@ -8,12 +8,13 @@ class CanvasGroup;
 }
 class UI_EndPanel;
 
-/// Runs the scene that follows a run's last level. It saves nothing: the main menu does, after the logo.
+/// Runs the scene that follows a run's last level. On opening it saves the records as the run's end will leave them,
+/// so that the game may be closed at any moment of it.
 class EndManager : public VelkFrame::SingletonMono<EndManager>, public IEnterNewSceneFirstInitManagerIE {
 public:
     static void BuildScene(engine::Scene& scene);
 
-    /// Opens the next difficulty if the run was played at the highest, and starts the ending.
+    /// Opens the next difficulty if the run was played at the highest, saves, and starts the ending.
     void Init() override;
     void OpenSettlementPanel();
     /// After the results: shows the makers' card for a moment, then goes on to the logo.
