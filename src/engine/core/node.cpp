@@ -52,7 +52,7 @@ void Node::DestroyNow() {
 void Node::RunEndHooks() {
     // Only this node goes out now: its descendants stay as they are until their turn, so that a hook here that takes
     // one of them out of the tree saves it whole, still active and sounding.
-    if (std::exchange(activeInTree, false)) ++life;
+    if (std::exchange(activeInTree, false)) ++Core().life;
     // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
     for (std::size_t i = 0; i < components.size(); ++i) components[i]->Refresh();
     // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
