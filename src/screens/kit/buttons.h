@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "screens/kit/panels.h"
 #include "screens/kit/text.h"
@@ -7,7 +8,7 @@
 namespace kit {
 
 /// The least width and height of a touch area, in canvas units. A smaller control keeps its look and takes more room.
-inline constexpr float kLeastTouchSize = 64;
+inline constexpr float kLeastTouchSize = engine::Canvas::kLeastTouchSize;
 
 /// Red is for the one main action of a screen.
 enum class Tone { Red, Ebony, Jade };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "battle/enemies/enemy_unit.h"
 #include "battle/managers/battle_manager_base.h"
@@ -11,6 +12,7 @@
 #include "data/gamedata/game_data.h"
 #include "data/resources/rescoures_manager.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 #include "flow/player/audio_play_manager.h"
@@ -252,7 +254,10 @@ void ReachEnding(Tourist& tourist, int lastLevel) {
 
 void TakeTour(GameDriver& game, const TourOptions& options) {
     game.settings.locale = options.language;
-    game.settings.screenSize = options.size;
+    // As a window cannot be made smaller.
+    const Vec2i size = glm::max(options.size, Canvas::LeastScreenSize());
+    if (size != options.size) fmt::print("The window is {}x{}, as it cannot be smaller.\n", size.x, size.y);
+    game.settings.windowSize = size;
     Tourist tourist(game, options.folder);
 
     StartFrom(game, {});
