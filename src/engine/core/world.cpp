@@ -79,6 +79,7 @@ void World::Step(float seconds) {
 
     State<Input>().BeginFrame(seconds);
     State<PointerRouter>().Route(State<Input>().PointerInputs());
+    PointerRouter::PressShortcuts(State<Input>());
     // Only now, so that a press which pauses the game stops this very frame: nothing is won or lost behind a pause.
     clock.delta = seconds * clock.timeScale;
     clock.now += clock.delta;

@@ -20,6 +20,7 @@ Key KeyAt(SDL_Scancode code) {
         case SDL_SCANCODE_DOWN: return Key::Down;
         case SDL_SCANCODE_RIGHT: return Key::Right;
         case SDL_SCANCODE_L: return Key::L;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
         default: return Key::Other;
     }
     // clang-format on

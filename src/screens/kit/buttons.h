@@ -39,8 +39,10 @@ engine::Button& IconTextButton(engine::Node& parent, std::string_view icon, std:
 /// A round button; its node is named after the icon.
 engine::Button& IconButton(engine::Node& parent, std::string_view icon, const engine::Placement& placement,
                            Tone tone = Tone::Red);
-/// The cross on a panel's top right corner.
+/// The cross on a panel's top right corner, which Escape presses.
 engine::Button& CloseButton(engine::Node& panel);
+/// Lets Escape press the button, as a desktop player expects of a window's close button and a game's pause button.
+engine::Button& PressedByEscape(engine::Button& button);
 /// A card that can be pressed. Its content goes under `face`.
 engine::Button& CardButton(engine::Node& parent, std::string_view name, const engine::Placement& placement,
                            Surface surface = Surface::Ebony);
