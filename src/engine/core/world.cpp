@@ -115,6 +115,15 @@ void World::Resize(Vec2i windowSize) {
     Canvas::LayOutAll();
 }
 
+void World::HideWindow() const {
+    if (windowHider) windowHider();
+}
+
+void World::Quit() {
+    quitRequested = true;
+    HideWindow();
+}
+
 void World::OpenAddress(const std::string& address) const {
     if (!address.starts_with("https://") && !address.starts_with("http://")) {
         console::Error("Not opening \"" + address + "\": it is not an http(s) address");

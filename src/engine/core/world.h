@@ -67,8 +67,15 @@ public:
 
     /// Anything but an http(s) address is refused with an error.
     void OpenAddress(const std::string& address) const;
-    void Quit() { quitRequested = true; }
+    /// Takes the window off the screen at once: the first step of quitting, before what is still to be done, such as
+    /// a save. Without a window, does nothing.
+    void HideWindow() const;
+    /// Ends the game after this frame, and hides the window at once.
+    void Quit();
     bool QuitRequested() const { return quitRequested; }
+
+    /// The window's way to leave the screen, set by the window while it lives.
+    std::function<void()> windowHider;
 
 private:
     [[noreturn]] static void ThrowNoWorld();

@@ -173,9 +173,12 @@ Window::Window(const Settings& settings) {
     }
     SDL_ShowWindow(&window);
     native->MatchSizes();
+    World::Current().windowHider = [&window] { SDL_HideWindow(&window); };
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (World::Exists()) World::Current().windowHider = nullptr;
+}
 
 void Window::Run() {
     World& world = World::Current();
@@ -186,7 +189,8 @@ void Window::Run() {
         native->RestWhileMinimised();
         native->MatchSizes();
         world.Step(seconds);
-        Draw();
+        // A game that quits has hidden its window.
+        if (!world.QuitRequested()) Draw();
     }
 }
 

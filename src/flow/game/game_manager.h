@@ -38,6 +38,7 @@ public:
     /// Writes the progress and the run, together.
     void SaveGame();
     void SaveGameSetting();
+    /// Saves and quits. The window goes first, so that nobody looks at it while the records are written.
     void QuitGame();
     /// Deletes the framework's slot saves, not the game's records.
     static void Button_DelAllSave();
