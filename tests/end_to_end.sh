@@ -9,7 +9,7 @@ sanitize=$root/build/sanitize
 work=$root/build/end-to-end
 # Only a hang takes this many seconds, also on a slow machine.
 patience=600
-# Where the main menu has it, in pixels of the window as it opens.
+# Where the main menu has it, in pixels of a window 1280 wide; the menu grows and shrinks with the window.
 exit_button=(1198 690)
 export ALSOFT_DRIVERS=null
 
@@ -48,7 +48,11 @@ real_window() {
     # The logo takes no clicks, so clicking the exit button's place until the game ends waits for the menu too.
     while kill -0 $game 2>/dev/null; do
         if window=$(xdotool search --onlyvisible --limit 1 --class duskvale 2>/dev/null); then
-            xdotool mousemove --window "$window" "${exit_button[@]}" click 1 2>/dev/null || true
+            # The window opens smaller than the screen, to leave room for a frame.
+            local width
+            width=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | sed -n 's/^WIDTH=//p')
+            xdotool mousemove --window "$window" $((exit_button[0] * ${width:-1280} / 1280)) \
+                $((exit_button[1] * ${width:-1280} / 1280)) click 1 2>/dev/null || true
         fi
         sleep 0.5
     done

@@ -43,7 +43,7 @@ protected:
 
     std::deque<Sprite> sprites;
     /// 64 pixels to the unit.
-    World world{{.screenSize = {1280, 640}}};
+    World world{{.windowSize = {1280, 640}}};
     Camera& camera = Node::Create("camera").Add<Camera>();
     Renderer renderer;
 };

@@ -3,6 +3,7 @@
 #include "engine/input/joystick.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/shortcut.h"
 #include "engine/ui/toggle.h"
 
 using namespace engine;
@@ -81,6 +82,44 @@ TEST_F(Pointers, TheJoystickKeepsItsFingerWhileAnotherPressesAButton) {
     stick.GetNode().SetActive(false);
     Step();
     EXPECT_EQ(Controls().AxisRaw(kHorizontalAxis), 1);
+}
+
+TEST_F(Pointers, AKeyClicksTheFrontmostOfItsControlsThatATapWouldReach) {
+    struct Logged : Component {
+        explicit Logged(std::string_view controlName) : name(controlName) {}
+        void OnPointer(const PointerEvent& event) override {
+            if (event.kind == PointerEvent::Kind::Click) console::Log(name + " heard the click");
+        }
+        std::string name;
+    };
+    const auto addControl = [](Node& parent, std::string_view name, const Placement& placement) -> Node& {
+        Node& node = AddRect(parent, name, placement);
+        node.Add<Button>().onClick.AddListener([name] { console::Log(std::string(name)); });
+        node.Add<Shortcut>(Key::Escape);
+        node.Add<Logged>(name);
+        return node;
+    };
+    addControl(canvas, "pause", At(anchor::topRight, {0, 0}, {64, 64}));
+    Node& window = AddRect(canvas, "window", Centred({0, 0}, {400, 300}));
+    Node& close = addControl(window, "close", At(anchor::topRight, {0, 0}, {64, 64}));
+    const auto press = [&](Key key) {
+        Controls().FeedKey(key, true);
+        Controls().FeedKey(key, false);
+        Step();
+        return Take();
+    };
+    EXPECT_THAT(press(Key::Escape), ElementsAre("close heard the click", "close"));
+    EXPECT_THAT(press(Key::D), IsEmpty());
+
+    Node& cover = AddRect(canvas, "mask beneath the window");
+    cover.Add<Image>().raycastTarget = true;
+    cover.SetSiblingIndex(window.SiblingIndex());
+    close.SetActive(false);
+    EXPECT_THAT(press(Key::Escape), IsEmpty()) << "the window has no close button, and covers the pause button";
+
+    cover.SetActive(false);
+    window.SetActive(false);
+    EXPECT_THAT(press(Key::Escape), ElementsAre("pause heard the click", "pause"));
 }
 
 TEST_F(Pointers, AGroupKeepsExactlyOneToggleOnWhereverTheLayoutPutsThem) {

@@ -8,6 +8,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/store/files.h"
 #include "engine/temporary_folder.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -46,7 +47,7 @@ TEST(Window, DrawsWithoutAScreenAndReportsABrokenPageOnce) {
                     "bad": {"page": 1, "rect": [0,0,4,2], "quad": [0,0,64,64], "box": [0,0,64,64]}}})");
     std::vector<std::string> lines;
     const console::Capture capture([&](console::Level, std::string_view text) { lines.emplace_back(text); });
-    World world({.assetFolder = folder.path, .screenSize = {64, 48}});
+    World world({.assetFolder = folder.path, .windowSize = {64, 48}});
     Window window({.offscreen = true});
     Node::Create("camera").Add<Camera>();
     for (const char* key : {"good", "good", "bad"}) Node::Create(key).Add<SpriteRenderer>(key);
@@ -57,6 +58,49 @@ TEST(Window, DrawsWithoutAScreenAndReportsABrokenPageOnce) {
     const std::size_t sizeInHeader = 16;
     EXPECT_EQ(ReadFile(folder.path + "/shot.png").substr(sizeInHeader, 8), "\0\0\0\x64\0\0\0\x32"s);
     EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("bad.qoi")));
+}
+
+TEST(Screen, KeepsItsShapeBetweenBarsWhereTheWindowIsNarrowerThanFourThirdsOrWiderThanTwentyOneNinths) {
+    struct Case {
+        Vec2i window, screen, corner;
+    };
+    World world;
+    for (const auto& [window, screen, corner] : {Case{{1280, 720}, {1280, 720}, {0, 0}},
+                                                 {{960, 720}, {960, 720}, {0, 0}},
+                                                 {{1680, 720}, {1680, 720}, {0, 0}},
+                                                 {{500, 700}, {500, 375}, {0, 162}},
+                                                 {{1280, 400}, {933, 400}, {173, 0}},
+                                                 {{2560, 1080}, {2520, 1080}, {20, 0}}}) {
+        world.Resize(window);
+        EXPECT_EQ(world.ScreenSize(), screen) << window.x << "x" << window.y;
+        EXPECT_EQ(world.ScreenCorner(), corner) << window.x << "x" << window.y;
+        EXPECT_EQ(world.WindowSize(), window);
+    }
+}
+
+TEST(Screen, EveryWindowOfAtLeastTheLeastSizeShowsTheLeastTextAndTouchAreasLargeEnough) {
+    World world;
+    const Vec2i least = Canvas::LeastScreenSize();
+    for (const Vec2i window : {least, least + Vec2i(0, 600), least + Vec2i(1500, 0), least + Vec2i(1, 1)}) {
+        world.Resize(window);
+        EXPECT_GE(Canvas::kLeastTextSize * Canvas::Scale(), Canvas::kLeastTextPixels) << window.x << "x" << window.y;
+        EXPECT_GE(Canvas::kLeastTouchSize * Canvas::Scale(), Canvas::kLeastTouchPixels) << window.x << "x" << window.y;
+    }
+}
+
+TEST(Window, OpensInsideTheUsablePartOfTheDisplayAndNoSmallerThanTheLeastScreen) {
+    struct Case {
+        DisplayArea usable, window;
+    };
+    const Vec2i wanted(1280, 720);
+    for (const auto& [usable, window] : {Case{{{0, 0}, {1920, 1080}}, {{320, 180}, {1280, 720}}},
+                                         {{{0, 0}, {1280, 720}}, {{64, 36}, {1152, 648}}},
+                                         {{{0, 0}, {1024, 768}}, {{51, 104}, {922, 560}}},
+                                         {{{0, 0}, {800, 600}}, {{26, 20}, {747, 560}}},
+                                         {{{0, 32}, {800, 568}}, {{26, 36}, {747, 560}}},
+                                         {{{1920, 0}, {1024, 768}}, {{1971, 104}, {922, 560}}}}) {
+        EXPECT_EQ(PlaceWindow(wanted, usable), window) << usable.size.x << "x" << usable.size.y;
+    }
 }
 
 }  // namespace

@@ -52,6 +52,19 @@ TEST_F(Saves, AFirstStartFillsThePoolsAndWritesEveryKeyInTheSystemsLanguage) {
     EXPECT_EQ(engine::Words().Language(), "简体中文");
 }
 
+TEST_F(Saves, QuittingTakesTheWindowAwayBeforeItWritesTheRecords) {
+    SaveSomeProgress();
+    Game().allGameGz.money = 778;
+    Json whenHidden;
+    engine::World::Current().windowHider = [&] {
+        if (whenHidden.is_null()) whenHidden = OnDisk();
+    };
+    Game().QuitGame();
+    EXPECT_EQ(whenHidden[std::string(SaveAllGameGZ)]["money"], 777);
+    EXPECT_EQ(OnDisk()[std::string(SaveAllGameGZ)]["money"], 778);
+    EXPECT_TRUE(engine::World::Current().QuitRequested());
+}
+
 TEST_F(Saves, ASecondStartReadsWhatWasSavedAndNothingElse) {
     SaveSomeProgress();
     Game().allGameGz.shoppingDic.at(shopping_bowLvUp).AddLv();

@@ -39,7 +39,8 @@ std::vector<std::string> GameFixture::ShownTexts() {
 
 void GameFixture::ExpectSoundLayout(const engine::Component& screen) {
     engine::World& world = engine::World::Current();
-    for (const engine::Vec2i size : {engine::Vec2i(960, 720), engine::Vec2i(1680, 720), world.ScreenSize()}) {
+    const engine::Vec2i least = engine::Canvas::LeastScreenSize();
+    for (const engine::Vec2i size : {engine::Vec2i(960, 720), engine::Vec2i(1680, 720), least, world.WindowSize()}) {
         world.Resize(size);
         world.Step(0);  // Some parts follow the screen's width in their own update.
         EXPECT_THAT(AuditLayout(screen.GetNode()), testing::IsEmpty()) << "at " << size.x << "x" << size.y;

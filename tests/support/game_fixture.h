@@ -31,7 +31,7 @@ protected:
     static std::vector<std::string> Sounding();
     /// The texts on the lasting canvas: windows and tips.
     static std::vector<std::string> ShownTexts();
-    /// Audits the screen from 4:3 to 21:9, in the present language.
+    /// Audits the screen from 4:3 to 21:9 and in the smallest window, in the present language.
     static void ExpectSoundLayout(const engine::Component& screen);
 
     void TearDown() override;

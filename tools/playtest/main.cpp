@@ -41,7 +41,9 @@ void AddTour(CLI::App& app, Command& chosen) {
     command.add_option("--out", options->folder, "The folder for the pictures")->required();
     command.add_option("--language", options->language, "Of the game's texts")->check(CLI::IsMember({"en", "zh"}));
     const auto setSize = [options](const std::pair<int, int>& size) { options->size = {size.first, size.second}; };
-    command.add_option_function<std::pair<int, int>>("--size", setSize, "Of the screen, in pixels")
+    command
+        .add_option_function<std::pair<int, int>>("--size", setSize,
+                                                  "Of the window, in pixels; enlarged to the least a window can be")
         ->delimiter('x')
         ->check(CLI::PositiveNumber)
         ->option_text("WxH");

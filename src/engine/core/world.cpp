@@ -1,7 +1,10 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+
+#include <glm/common.hpp>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/console.h"
@@ -19,9 +22,33 @@
 
 namespace engine {
 
+namespace {
+
+/// The narrowest and the widest screens for which the interface is laid out.
+constexpr float kNarrowestScreen = 4.f / 3;
+constexpr float kWidestScreen = 7.f / 3;
+
+Vec2i AtLeastOne(Vec2i size) {
+    return glm::max(size, Vec2i(1));
+}
+
+/// The largest screen of the laid-out shapes that the window holds.
+Vec2i ScreenWithin(Vec2i window) {
+    const Vec2 size(window);
+    if (size.x < size.y * kNarrowestScreen)
+        return AtLeastOne({window.x, static_cast<int>(std::lround(size.x / kNarrowestScreen))});
+    if (size.x > size.y * kWidestScreen)
+        return AtLeastOne({static_cast<int>(std::lround(size.y * kWidestScreen)), window.y});
+    return window;
+}
+
+}  // namespace
+
 World::World(WorldSettings worldSettings) : settings(std::move(worldSettings)) {
     if (current) throw std::logic_error("only one World can exist at a time");
     current = this;
+    settings.windowSize = AtLeastOne(settings.windowSize);
+    screenSize = ScreenWithin(settings.windowSize);
     State<Random>() = Random(settings.seed);
     State<Lifecycle>();
     State<Scenes>();
@@ -52,6 +79,7 @@ void World::Step(float seconds) {
 
     State<Input>().BeginFrame(seconds);
     State<PointerRouter>().Route(State<Input>().PointerInputs());
+    PointerRouter::PressShortcuts(State<Input>());
     // Only now, so that a press which pauses the game stops this very frame: nothing is won or lost behind a pause.
     clock.delta = seconds * clock.timeScale;
     clock.now += clock.delta;
@@ -81,9 +109,19 @@ void World::Step(float seconds) {
     State<Mixer>().EndFrame(seconds);
 }
 
-void World::Resize(Vec2i size) {
-    settings.screenSize = {std::max(size.x, 1), std::max(size.y, 1)};
+void World::Resize(Vec2i windowSize) {
+    settings.windowSize = AtLeastOne(windowSize);
+    screenSize = ScreenWithin(settings.windowSize);
     Canvas::LayOutAll();
+}
+
+void World::HideWindow() const {
+    if (windowHider) windowHider();
+}
+
+void World::Quit() {
+    quitRequested = true;
+    HideWindow();
 }
 
 void World::OpenAddress(const std::string& address) const {

@@ -24,7 +24,8 @@ struct WorldSettings {
     /// The system's locale, such as "zh_CN".
     std::string locale = "en_US";
     std::uint64_t seed = 1;
-    Vec2i screenSize{1280, 720};
+    /// In pixels. The game draws on the screen inside it (see `World::ScreenSize`).
+    Vec2i windowSize{1280, 720};
     AudioOutput audio = AudioOutput::Silent;
     /// Shows an address in the browser.
     std::function<void(const std::string&)> openAddress;
@@ -56,14 +57,25 @@ public:
     }
 
     const WorldSettings& Settings() const { return settings; }
-    /// In pixels.
-    Vec2i ScreenSize() const { return settings.screenSize; }
-    void Resize(Vec2i size);
+    /// The part of the window that the game draws on, in pixels: all of it from 4:3 to 21:9. A narrower or a wider
+    /// window shows the whole picture between bars, neither cropped nor stretched.
+    Vec2i ScreenSize() const { return screenSize; }
+    /// Where the screen's top left corner lies in the window, in pixels.
+    Vec2i ScreenCorner() const { return (settings.windowSize - screenSize) / 2; }
+    Vec2i WindowSize() const { return settings.windowSize; }
+    void Resize(Vec2i windowSize);
 
     /// Anything but an http(s) address is refused with an error.
     void OpenAddress(const std::string& address) const;
-    void Quit() { quitRequested = true; }
+    /// Takes the window off the screen at once: the first step of quitting, before what is still to be done, such as
+    /// a save. Without a window, does nothing.
+    void HideWindow() const;
+    /// Ends the game after this frame, and hides the window at once.
+    void Quit();
     bool QuitRequested() const { return quitRequested; }
+
+    /// The window's way to leave the screen, set by the window while it lives.
+    std::function<void()> windowHider;
 
 private:
     [[noreturn]] static void ThrowNoWorld();
@@ -72,6 +84,7 @@ private:
 
     static inline World* current = nullptr;
     WorldSettings settings;
+    Vec2i screenSize{0};
     std::vector<void*> states;
     std::vector<std::pair<std::size_t, std::shared_ptr<void>>> statesByAge;
     bool quitRequested = false;

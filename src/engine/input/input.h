@@ -9,7 +9,7 @@
 namespace engine {
 
 /// The keys that the game tells apart.
-enum class Key { W, A, S, D, Up, Left, Down, Right, L, Other };
+enum class Key { W, A, S, D, Up, Left, Down, Right, L, Escape, Other };
 
 /// One thing that a finger or the mouse did.
 struct PointerInput {
@@ -20,6 +20,8 @@ struct PointerInput {
         Leave,  ///< The finger has lifted, or the mouse has left the window: nothing is hovered any more.
     };
     static constexpr int kMouse = 0;
+    /// The pointer of a click that a key gives (see `Shortcut`).
+    static constexpr int kKeyboard = -1;
 
     Action action = Action::Move;
     /// `kMouse`, or one number for each finger.

@@ -30,7 +30,7 @@ GraphicsDevice::GraphicsDevice(SDL_Renderer& sdlRenderer, const Atlas& atlas) : 
     for (const AtlasPage& source : atlas.pages) pages.push_back({source});
 }
 
-DrawStats GraphicsDevice::Submit(const DrawList& list) {
+DrawStats GraphicsDevice::Submit(const DrawList& list, Vec2i screenCorner, Vec2i screenSize) {
     ++frame;
     for (const DrawList::Batch& batch : list.batches) {
         if (Page* page = Find(batch.page)) page->lastUsed = frame;
@@ -47,9 +47,16 @@ DrawStats GraphicsDevice::Submit(const DrawList& list) {
         if (page) SDL_UpdateTexture(page->texture.get(), &area, upload.texels.data(), area.w * kTexelBytes);
     }
 
+    // Clearing ignores the viewport, so the bars are cleared with the rest and the screen filled afterwards.
+    SDL_RenderSetViewport(&renderer, nullptr);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer);
+    const SDL_Rect screen{screenCorner.x, screenCorner.y, screenSize.x, screenSize.y};
+    SDL_RenderSetViewport(&renderer, &screen);
     const Color background = list.background;
     SDL_SetRenderDrawColor(&renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
-    SDL_RenderClear(&renderer);
+    const SDL_Rect whole{0, 0, screenSize.x, screenSize.y};
+    SDL_RenderFillRect(&renderer, &whole);
     DrawStats stats;
     for (const DrawList::Batch& batch : list.batches) {
         const Page* page = Use(batch.page);
@@ -70,6 +77,8 @@ DrawStats GraphicsDevice::Submit(const DrawList& list) {
         ++stats.drawCalls;
         stats.vertices += batch.vertexCount;
     }
+    // Reading the pixels back takes the viewport's part alone.
+    SDL_RenderSetViewport(&renderer, nullptr);
     return stats;
 }
 

@@ -14,7 +14,8 @@ class GraphicsDevice {
 public:
     GraphicsDevice(SDL_Renderer& sdlRenderer, const Atlas& atlas);
 
-    DrawStats Submit(const DrawList& list);
+    /// Draws the list on the screen, a rectangle of the output given in pixels, with black bars around it.
+    DrawStats Submit(const DrawList& list, Vec2i screenCorner, Vec2i screenSize);
 
 private:
     struct Page {

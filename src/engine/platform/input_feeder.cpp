@@ -20,16 +20,23 @@ Key KeyAt(SDL_Scancode code) {
         case SDL_SCANCODE_DOWN: return Key::Down;
         case SDL_SCANCODE_RIGHT: return Key::Right;
         case SDL_SCANCODE_L: return Key::L;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
         default: return Key::Other;
     }
     // clang-format on
+}
+
+/// From a point given as a share of the window's width and height to pixels of the screen, which may lie between bars.
+Vec2 ToScreen(Vec2 inWindow) {
+    const World& world = World::Current();
+    return inWindow * Vec2(world.WindowSize()) - Vec2(world.ScreenCorner());
 }
 
 }  // namespace
 
 void InputFeeder::Handle(const SDL_Event& event, Vec2 windowSize) {
     const auto feedMouse = [&](Action action, Vec2 point) {
-        mouse = point * Vec2(World::Current().ScreenSize()) / windowSize;
+        mouse = ToScreen(point / windowSize);
         Controls().Feed({action, PointerInput::kMouse, mouse});
     };
     switch (event.type) {
@@ -73,7 +80,7 @@ void InputFeeder::HandleFinger(const SDL_TouchFingerEvent& event) {
         *place = finger;
     }
     const int pointer = PointerInput::kMouse + 1 + static_cast<int>(place - fingers.begin());
-    const Vec2 position = Vec2(event.x, event.y) * Vec2(World::Current().ScreenSize());
+    const Vec2 position = ToScreen({event.x, event.y});
     if (event.type == SDL_FINGERUP) {
         Controls().Feed({Action::Up, pointer, position});
         Controls().Feed({Action::Leave, pointer, position});

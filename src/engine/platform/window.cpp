@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <SDL_image.h>
+#include <glm/common.hpp>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -19,7 +20,8 @@
 namespace engine {
 namespace {
 
-constexpr Vec2i kLeastWindowSize{480, 270};
+/// The share of the usable part of the display that a new window may take, leaving room for its frame and title.
+constexpr float kShareOfDisplay = 0.9f;
 
 /// Keeps the graphics driver out of leak reports while it lives. The driver never frees what it allocates on starting
 /// and on first drawing, and is unloaded before leaks are looked for, so that no suppression could name it.
@@ -31,8 +33,19 @@ struct DriverCall {
 
 SdlHandle<SDL_Window> OpenWindow(const Window::Settings& settings) {
     // Off screen the picture goes into a texture, and the window only carries the graphics context.
-    const Vec2i size = settings.offscreen ? Vec2i(1) : World::Current().ScreenSize();
-    return Own(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1};
+    if (!settings.offscreen) {
+        const Vec2i wanted = World::Current().WindowSize();
+        DisplayArea area{.size = glm::max(wanted, Canvas::LeastScreenSize())};
+        if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            area = PlaceWindow(wanted, {{usable.x, usable.y}, {usable.w, usable.h}});
+            place.x = area.corner.x;
+            place.y = area.corner.y;
+        }
+        place.w = area.size.x;
+        place.h = area.size.y;
+    }
+    return Own(SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.w, place.h,
                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                "Cannot open a window");
 }
@@ -62,6 +75,14 @@ void SetIcon(SDL_Window& window, const Sprite& sprite, const AtlasPage& page) {
 
 }  // namespace
 
+DisplayArea PlaceWindow(Vec2i wanted, const DisplayArea& usable) {
+    const Vec2 room = Vec2(usable.size) * kShareOfDisplay;
+    const float shrink = std::min({1.f, room.x / static_cast<float>(wanted.x), room.y / static_cast<float>(wanted.y)});
+    const Vec2i size =
+        glm::min(glm::max(Vec2i(glm::round(Vec2(wanted) * shrink)), Canvas::LeastScreenSize()), usable.size);
+    return {usable.corner + (usable.size - size) / 2, size};
+}
+
 struct Window::Native {
     explicit Native(const Settings& settings)
         : offscreen(settings.offscreen),
@@ -78,11 +99,10 @@ struct Window::Native {
         if (!offscreen) {
             Vec2i pixels(0);
             SDL_GetRendererOutputSize(output.get(), &pixels.x, &pixels.y);
-            if (pixels.x <= 0 || pixels.y <= 0 || pixels == world.ScreenSize()) return;
+            if (pixels.x <= 0 || pixels.y <= 0 || pixels == world.WindowSize()) return;
             world.Resize(pixels);
-            Canvas::LayOutAll();
-        } else if (pictureSize != world.ScreenSize()) {
-            pictureSize = world.ScreenSize();
+        } else if (pictureSize != world.WindowSize()) {
+            pictureSize = world.WindowSize();
             picture = Own(SDL_CreateTexture(output.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                             pictureSize.x, pictureSize.y),
                           "Cannot draw into memory");
@@ -94,7 +114,8 @@ struct Window::Native {
         MatchSizes();
         const DrawList& list = renderer.Render();
         [[maybe_unused]] const DriverCall driverCall;
-        const DrawStats stats = device.Submit(list);
+        const World& world = World::Current();
+        const DrawStats stats = device.Submit(list, world.ScreenCorner(), world.ScreenSize());
         SDL_RenderFlush(output.get());
         return stats;
     }
@@ -141,7 +162,8 @@ Window::Window(const Settings& settings) {
     native = std::make_unique<Native>(settings);
     if (settings.offscreen) return;
     SDL_Window& window = *native->window;
-    SDL_SetWindowMinimumSize(&window, kLeastWindowSize.x, kLeastWindowSize.y);
+    const Vec2i least = Canvas::LeastScreenSize();
+    SDL_SetWindowMinimumSize(&window, least.x, least.y);
     if (const Sprite* icon = settings.icon.empty() ? nullptr : LoadSprite(settings.icon)) {
         try {
             SetIcon(window, *icon, native->atlas.pages.at(static_cast<std::size_t>(icon->page)));
@@ -151,9 +173,12 @@ Window::Window(const Settings& settings) {
     }
     SDL_ShowWindow(&window);
     native->MatchSizes();
+    World::Current().windowHider = [&window] { SDL_HideWindow(&window); };
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (World::Exists()) World::Current().windowHider = nullptr;
+}
 
 void Window::Run() {
     World& world = World::Current();
@@ -164,7 +189,8 @@ void Window::Run() {
         native->RestWhileMinimised();
         native->MatchSizes();
         world.Step(seconds);
-        Draw();
+        // A game that quits has hidden its window.
+        if (!world.QuitRequested()) Draw();
     }
 }
 
@@ -176,7 +202,7 @@ DrawStats Window::Draw() {
 
 DrawStats Window::SaveScreenshot(const std::string& path) {
     const DrawStats stats = native->Paint();
-    const Vec2i size = World::Current().ScreenSize();
+    const Vec2i size = World::Current().WindowSize();
     const std::string failure = "Cannot save the screenshot " + path;
     const auto shot = Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), failure);
     if (SDL_RenderReadPixels(native->output.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||

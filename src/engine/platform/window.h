@@ -13,6 +13,19 @@ struct DrawStats {
     int vertices = 0;
 };
 
+/// An upright rectangle on a display, in the system's units.
+struct DisplayArea {
+    Vec2i corner{0};
+    Vec2i size{0};
+
+    bool operator==(const DisplayArea&) const = default;
+};
+
+/// Where a new window goes on a display whose usable part (free of panels and docks) is given: at the wanted size
+/// where that part has room for it and a frame, else as large as fits in the same shape, never below the least
+/// screen size; centred on the usable part, and inside it wherever it is at least that large.
+DisplayArea PlaceWindow(Vec2i wanted, const DisplayArea& usable);
+
 /// The game's window: draws the current world and feeds its input. Make it after the world, and end it before.
 class Window {
 public:

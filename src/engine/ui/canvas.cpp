@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "engine/core/world.h"
 #include "engine/ui/layout.h"
 
@@ -32,6 +34,13 @@ void LayOutChildren(const Node& node, const Rect& area) {
 }
 
 }  // namespace
+
+Vec2i Canvas::LeastScreenSize() {
+    // Multiplied before divided, so that a whole number of pixels stays whole.
+    const Vec2 forText = kLeastSize * kLeastTextPixels / kLeastTextSize;
+    const Vec2 forTouch = kLeastSize * kLeastTouchPixels / kLeastTouchSize;
+    return Vec2i(glm::ceil(glm::max(forText, forTouch)));
+}
 
 float Canvas::Scale() {
     const Vec2 scale = ScreenSize() / kLeastSize;

@@ -13,6 +13,15 @@ class Camera;
 class Canvas : public Component {
 public:
     static constexpr Vec2 kLeastSize{960, 720};
+    /// What the layouts keep to, in canvas units: no text is smaller, and no touch area narrower.
+    static constexpr float kLeastTextSize = 18;
+    static constexpr float kLeastTouchSize = 64;
+    /// What a person can still read and hit, in pixels.
+    static constexpr float kLeastTextPixels = 14;
+    static constexpr float kLeastTouchPixels = 44;
+
+    /// The smallest screen on which the layouts keep the pixel minimums: 747 by 560.
+    static Vec2i LeastScreenSize();
 
     explicit Canvas(int drawOrder = 0) : order(drawOrder) {}
 

@@ -5,6 +5,7 @@
 #include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/shortcut.h"
 
 namespace engine {
 
@@ -36,6 +37,38 @@ Node* Hit(Node& node, Vec2 point) {
     if (!rect || !rect->Local().Contains(local)) return nullptr;
     const auto* image = node.Get<Image>();
     return TakesPresses(node) || (image && image->IsEnabled() && image->raycastTarget) ? &node : nullptr;
+}
+
+/// Hands the event to the node's components. A click goes to the youngest first: what was hooked onto a button, such
+/// as its sound, must hear it before the button's own action destroys the window.
+void Deliver(Node& node, const PointerEvent& event) {
+    for (std::size_t i = 0, count = node.Components().size(); i < count; ++i) {
+        Component& component = *node.Components()[event.kind == Kind::Click ? count - 1 - i : i];
+        if (component.IsAlive() && component.IsEnabled()) component.OnPointer(event);
+    }
+}
+
+Vec2 MiddleOf(const Node& node) {
+    const auto* rect = node.Get<UiRect>();
+    return rect ? rect->OnCanvas().Centre() : Vec2(node.Position());
+}
+
+/// The frontmost node of this tree whose shortcut's key went down and whose control a tap would reach.
+Node* PressedByKey(Node& node, const Input& input) {
+    if (!node.IsActive()) return nullptr;
+    for (int i = node.ChildCount(); i-- > 0;) {
+        if (Node* pressed = PressedByKey(node.Child(i), input)) return pressed;
+    }
+    const auto* shortcut = node.Get<Shortcut>();
+    const bool pressed = shortcut && shortcut->IsEnabled() && input.KeyWentDown(shortcut->key);
+    return pressed && PointerRouter::TargetAt(MiddleOf(node)) == &node ? &node : nullptr;
+}
+
+bool SomeKeyWentDown(const Input& input) {
+    for (int key = 0; key <= static_cast<int>(Key::Other); ++key) {
+        if (input.KeyWentDown(static_cast<Key>(key))) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -109,16 +142,20 @@ void PointerRouter::Release(Pointer& pointer) {
     if (std::exchange(pointer.dragging, false)) Send(pointer, pressed, Kind::EndDrag);
 }
 
-void PointerRouter::Send(const Pointer& pointer, const Target& target, Kind kind) {
-    Node* node = target.Get();
-    if (!node) return;
-    // A click goes to the youngest component first: what was hooked onto a button, such as its sound, must hear it
-    // before the button's own action destroys the window.
-    const PointerEvent event{kind, pointer.id, pointer.position};
-    for (std::size_t i = 0, count = node->Components().size(); i < count; ++i) {
-        Component& component = *node->Components()[kind == Kind::Click ? count - 1 - i : i];
-        if (component.IsAlive() && component.IsEnabled()) component.OnPointer(event);
+void PointerRouter::PressShortcuts(const Input& input) {
+    if (!SomeKeyWentDown(input)) return;
+    Canvas::LayOutAll();
+    const auto& canvases = Canvas::All();
+    for (std::size_t i = canvases.size(); i-- > 0;) {
+        if (Node* pressed = PressedByKey(canvases[i]->GetNode(), input)) {
+            Deliver(*pressed, {Kind::Click, PointerInput::kKeyboard, MiddleOf(*pressed)});
+            return;
+        }
     }
+}
+
+void PointerRouter::Send(const Pointer& pointer, const Target& target, Kind kind) {
+    if (Node* node = target.Get()) Deliver(*node, {kind, pointer.id, pointer.position});
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace engine {
 class PointerRouter {
 public:
     void Route(const std::vector<PointerInput>& inputs);
+    /// Clicks the controls whose `Shortcut` keys went down in this frame.
+    static void PressShortcuts(const Input& input);
 
     /// The node that would take a press at this canvas point; null where there is none, or something inert covers it.
     static Node* TargetAt(Vec2 point);

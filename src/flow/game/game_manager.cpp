@@ -41,6 +41,7 @@ void GameManager::EventRemove() {
 }
 
 void GameManager::QuitGame() {
+    engine::World::Current().HideWindow();
     SaveGameSetting();
     SaveGame();
     engine::World::Current().Quit();

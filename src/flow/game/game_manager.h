@@ -41,6 +41,7 @@ public:
     /// place. The records in memory stay as they are, for the screens that close the run.
     void SaveRunOver();
     void SaveGameSetting();
+    /// Saves and quits. The window goes first, so that nobody looks at it while the records are written.
     void QuitGame();
     /// Deletes the framework's slot saves, not the game's records.
     static void Button_DelAllSave();

@@ -24,7 +24,7 @@ void UI_PausePanel::Build(Node& node) {
     const auto addButton = [&column](std::string_view icon, std::string_view term, kit::Tone tone) -> Button& {
         return kit::IconTextButton(column, icon, term, Centred({0, 0}, {330, 72}), tone);
     };
-    self.closeButton = addButton("ui/icons/play", "Pause/Resume", kit::Tone::Red);
+    self.closeButton = kit::PressedByEscape(addButton("ui/icons/play", "Pause/Resume", kit::Tone::Red));
     self.optionButton = addButton("ui/icons/cog", "Options/Title", kit::Tone::Ebony);
     self.backMainMenuButton = addButton("ui/icons/gate", "Pause/MainMenu", kit::Tone::Ebony);
     self.quitGameButton = addButton("ui/icons/close", "Pause/Quit", kit::Tone::Ebony);

@@ -47,7 +47,8 @@ void BattleHud::BuildCommon(float buffsTop) {
     dangerTips = BuildDangerTips(node);
     killText = kit::KillCounter(node, At(anchor::topRight, {-228, -12}, {116, 46}));
     moneyText = kit::MoneyCounter(node, At(anchor::topRight, {-80, -12}, {142, 46}));
-    optionButton = kit::IconButton(node, "ui/icons/pause", At(anchor::topRight, {-10, -5}, Vec2(64)));
+    optionButton =
+        kit::PressedByEscape(kit::IconButton(node, "ui/icons/pause", At(anchor::topRight, {-10, -5}, Vec2(64))));
 
     Node& buffs = AddRect(node, "Buffs", At(anchor::topRight, {-14, -buffsTop}, {kBuffSize, 2 * kBuffSize + 6}));
     buffs.Add<ColumnLayout>(6.0f, anchor::top);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/shortcut.h"
 #include "screens/kit/pictures.h"
 
 namespace kit {
@@ -100,7 +101,12 @@ Button& IconButton(Node& parent, std::string_view icon, const Placement& placeme
 }
 
 Button& CloseButton(Node& panel) {
-    return IconButton(panel, "ui/icons/close", At(anchor::topRight, {16, 20}, Vec2(kLeastTouchSize)));
+    return PressedByEscape(IconButton(panel, "ui/icons/close", At(anchor::topRight, {16, 20}, Vec2(kLeastTouchSize))));
+}
+
+Button& PressedByEscape(Button& button) {
+    button.GetNode().Add<Shortcut>(Key::Escape);
+    return button;
 }
 
 Button& CardButton(Node& parent, std::string_view name, const Placement& placement, Surface surface) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "screens/kit/panels.h"
 #include "screens/kit/text.h"
@@ -7,7 +8,7 @@
 namespace kit {
 
 /// The least width and height of a touch area, in canvas units. A smaller control keeps its look and takes more room.
-inline constexpr float kLeastTouchSize = 64;
+inline constexpr float kLeastTouchSize = engine::Canvas::kLeastTouchSize;
 
 /// Red is for the one main action of a screen. Paper is for a control on paper that should weigh little, such as
 /// one that ends something for good.
@@ -40,8 +41,10 @@ engine::Button& IconTextButton(engine::Node& parent, std::string_view icon, std:
 /// A round button; its node is named after the icon.
 engine::Button& IconButton(engine::Node& parent, std::string_view icon, const engine::Placement& placement,
                            Tone tone = Tone::Red);
-/// The cross on a panel's top right corner.
+/// The cross on a panel's top right corner, which Escape presses.
 engine::Button& CloseButton(engine::Node& panel);
+/// Lets Escape press the button, as a desktop player expects of a window's close button and a game's pause button.
+engine::Button& PressedByEscape(engine::Button& button);
 /// A card that can be pressed. Its content goes under `face`.
 engine::Button& CardButton(engine::Node& parent, std::string_view name, const engine::Placement& placement,
                            Surface surface = Surface::Ebony);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "screens/kit/palette.h"
 
 namespace kit {
 
 /// No text is shown smaller than this, in canvas units.
-inline constexpr float kLeastTextSize = 18;
+inline constexpr float kLeastTextSize = engine::Canvas::kLeastTextSize;
 
 /// A text style that can be varied in place: `style::label.Sized(26).Left()`. Text that is too long shrinks to fit.
 struct Style : engine::TextStyle {

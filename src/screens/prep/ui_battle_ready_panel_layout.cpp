@@ -37,8 +37,8 @@ void AddTopBar(UI_BattleReadyPanel& window) {
     kit::Caption(kills, "Camp/TotalKills", Fill(54, 4, 110, 6), kit::style::label.Left());
     window.killCountThisGameText = kit::Value(kills, "Count", Fill(158, 4, 16, 6), kit::style::number.Right());
     window.coinText = kit::MoneyCounter(node, At(anchor::topRight, {-88, -16}, {180, 48}));
-    window.optionButton =
-        kit::IconButton(node, "ui/icons/pause", At(anchor::topRight, {-12, -8}, Vec2(64)), kit::Tone::Ebony);
+    window.optionButton = kit::PressedByEscape(
+        kit::IconButton(node, "ui/icons/pause", At(anchor::topRight, {-12, -8}, Vec2(64)), kit::Tone::Ebony));
 
     Node& plaque = kit::Plaque(node, "", At(anchor::top, {0, -6}, {250, 68}));
     kit::Caption(plaque, "Camp/Level", Fill(34, 8, 110, 10), kit::style::title.Right());

@@ -1,5 +1,7 @@
 #include "driver/layout_audit.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "engine/ui/canvas.h"
@@ -10,9 +12,25 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLeastTextSize = 18;
-constexpr float kLeastTouchSize = 64;
 constexpr float kTolerance = 0.6f;
+constexpr float kPixelTolerance = 0.05f;
+
+/// Whether a window of this size can be made, so that the pixel minimums must hold.
+bool HoldsPixelMinimums() {
+    const Vec2i screen = World::Current().ScreenSize();
+    const Vec2i least = Canvas::LeastScreenSize();
+    return screen.x >= least.x && screen.y >= least.y;
+}
+
+/// A fault where a size, given in canvas units, is below the least in units, or on the screen below the least pixels.
+std::optional<std::string> Undersized(float units, float leastUnits, float leastPixels) {
+    if (units < leastUnits - kTolerance) return fmt::format("{:.1f} units, under {}", units, leastUnits);
+    const float pixels = units * Canvas::Scale();
+    if (HoldsPixelMinimums() && pixels < leastPixels - kPixelTolerance) {
+        return fmt::format("{:.1f} px, under {}", pixels, leastPixels);
+    }
+    return std::nullopt;
+}
 
 bool IsVisible(const Node& node) {
     const auto* group = node.Get<CanvasGroup>();
@@ -43,7 +61,9 @@ void AuditLabels(const Node& screen, std::vector<std::string>& faults) {
 
         if (ink.Size().x > room.Size().x + kTolerance || ink.Size().y > room.Size().y + kTolerance)
             report("does not fit");
-        if (em < kLeastTextSize - kTolerance) report("is too small");
+        if (const auto small = Undersized(em, Canvas::kLeastTextSize, Canvas::kLeastTextPixels)) {
+            report(fmt::format("is too small: {}", *small));
+        }
         if (!IsOnScreen(ink)) report("is off the screen");
         for (const auto& [other, otherInk] : seen) {
             if (ink.Overlaps(otherInk)) report(fmt::format("overlaps \"{}\"", other->Text()));
@@ -58,8 +78,9 @@ void AuditControls(const Node& screen, std::vector<std::string>& faults) {
         if (slider && !slider->handle) continue;
         const Node& node = control->GetNode();
         const Rect area = node.Get<UiRect>()->OnCanvas();
-        if (std::min(area.Size().x, area.Size().y) < kLeastTouchSize - kTolerance) {
-            faults.push_back(fmt::format("the touch area of \"{}\" is too small", node.name));
+        const float narrowest = std::min(area.Size().x, area.Size().y);
+        if (const auto small = Undersized(narrowest, Canvas::kLeastTouchSize, Canvas::kLeastTouchPixels)) {
+            faults.push_back(fmt::format("the touch area of \"{}\" is too small: {}", node.name, *small));
         }
         if (!IsOnScreen(area)) faults.push_back(fmt::format("\"{}\" is off the screen", node.name));
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "battle/enemies/enemy_unit.h"
 #include "battle/heroes/teammate_control_pre.h"
@@ -320,7 +321,10 @@ void WatchTheBand(Tourist& tourist, int level) {
 
 void TakeTour(GameDriver& game, const TourOptions& options) {
     game.settings.locale = options.language;
-    game.settings.screenSize = options.size;
+    // As a window cannot be made smaller.
+    const Vec2i size = glm::max(options.size, Canvas::LeastScreenSize());
+    if (size != options.size) fmt::print("The window is {}x{}, as it cannot be smaller.\n", size.x, size.y);
+    game.settings.windowSize = size;
     Tourist tourist(game, options.folder);
 
     StartFrom(game, {});

@@ -9,6 +9,7 @@ class GameDriver;
 struct TourOptions {
     std::string folder;
     std::string language = "en";
+    /// Of the window; one smaller than a window can be is enlarged to that.
     engine::Vec2i size{1280, 720};
 };
 
