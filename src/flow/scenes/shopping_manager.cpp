@@ -3,6 +3,7 @@
 #include "data/gamedata/names.h"
 #include "engine/core/console.h"
 #include "flow/game/game_manager.h"
+#include "flow/scenes/battle_ready_manager.h"
 #include "flow/sound/audio_manager.h"
 #include "framework/event/event_system.h"
 #include "framework/ui/ui_system.h"
@@ -47,6 +48,8 @@ void ShoppingManager::UpLv() {
         panel->MoneySet();
         panel->SetContent(*choosingPre);
     }
+    // The camp's counter shows behind the shop, so it follows the purchase at once, not only when the shop is left.
+    if (BattleReadyManager::Instance) BattleReadyManager::Instance->CoinUi();
     choosingPre->LvUpdate();
     AudioManager::Instance->ShopUpLvSoundOnShot();
 }

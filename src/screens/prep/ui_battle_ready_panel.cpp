@@ -65,14 +65,8 @@ void UI_BattleReadyPanel::ShowTrack() {
     }
 }
 
-void UI_BattleReadyPanel::LateUpdate() {
-    if (brm && brm->allGameGz->money != shownCoins) CoinSet();
-}
-
 void UI_BattleReadyPanel::CoinSet() {
-    if (!brm) return;
-    shownCoins = brm->allGameGz->money;
-    coinText->SetText(std::to_string(shownCoins));
+    if (brm) coinText->SetText(std::to_string(brm->allGameGz->money));
 }
 
 void UI_BattleReadyPanel::BuyLvUpdate() {

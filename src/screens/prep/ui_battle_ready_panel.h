@@ -21,8 +21,6 @@ public:
     void OnCreate() override;
     void OnShow() override;
     void OnClose() override;
-    /// Keeps the coin counter true while the shop is open above and spends.
-    void LateUpdate() override;
 
     void CoinSet();
     /// Shows the levels of the six boosts.
@@ -73,7 +71,5 @@ public:
 
 private:
     void ShowTrack();
-    /// The sum that `coinText` shows.
-    int shownCoins = 0;
     void Jump();
 };
