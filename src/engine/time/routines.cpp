@@ -109,14 +109,9 @@ void Routines::FetchAhead(std::size_t index, std::size_t count) const {
 void Routines::FreeEnded() {
     RoutineTask* const* const first = tasks.data();
     const std::size_t count = tasks.size();
+    // Those ahead of the one looked at are still in their places while the list closes up behind it.
     std::erase_if(tasks, [this, first, count](RoutineTask*& task) {
-        const auto index = static_cast<std::size_t>(&task - first);
-        if (index + kTasksAhead < count) PrefetchTask(first[index + kTasksAhead]);
-        if (index + kPartsAhead < count) {
-            const RoutineTask& later = *first[index + kPartsAhead];
-            later.node.Prefetch();
-            NodeCores::Prefetch(later.nodeCore);
-        }
+        FetchAhead(static_cast<std::size_t>(&task - first), count);
         if (!task->IsOver()) return false;
         if (task->rareWait) CountRareWait(*task, PhaseOf(task->wait.kind), false);
         pool.Give(*task);
