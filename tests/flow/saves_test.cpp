@@ -2,9 +2,12 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/store/files.h"
+#include "engine/store/saved_text.h"
 #include "engine/text/localisation.h"
+#include "flow/scenes/battle_ready_manager.h"
 #include "framework/pool/pool_system.h"
 #include "support/game_fixture.h"
 
@@ -32,6 +35,19 @@ protected:
         Game().SaveGame();
     }
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+    /// The copy's text with one more top-level key, written by hand, since the values would be too deep to write.
+    std::string WithKey(const std::string& value) const {
+        const std::string saved = Text(".bak");
+        return saved.substr(0, saved.rfind('}')) + R"(,"x":)" + value + "}";
+    }
+    static std::string ManyZeros() {
+        std::string zeros = "[0";
+        for (int count = 0; count < 100'000; ++count) zeros += ",0";
+        return zeros + "]";
+    }
+    std::string Nested(int depth, const std::string& inside = "") const {
+        return WithKey(std::string(depth, '[') + inside + std::string(depth, ']'));
+    }
 };
 
 TEST_F(Saves, AFirstStartFillsThePoolsAndWritesEveryKeyInTheSystemsLanguage) {
@@ -104,6 +120,41 @@ TEST_F(Saves, AnUnreadableFileIsKeptAndTheLastGoodCopyTakesItsPlace) {
         EXPECT_EQ(Game().allGameGz.money, 777);
         EXPECT_EQ(Text(), Text(".bak"));
     }
+}
+
+// Such a file could crash the game, fill the disk or hold up the start, so it is set aside unread.
+TEST_F(Saves, WhatIsTooDeepTooLargeOrNoRegularFileIsKeptAsideButALinkToAGoodFileIsRead) {
+    SaveSomeProgress();
+    const std::string good = Text();
+    const std::vector<std::pair<std::string, std::function<void()>>> damaged{
+        {"nested 20,000 deep", [&] { Put(Nested(20'000)); }},
+        {"nested 100,000 deep", [&] { Put(Nested(100'000)); }},
+        {"too large", [&] { Put(WithKey('"' + std::string(engine::kMostSavedBytes, 'x') + '"')); }},
+        // Small as it is, it would take hundreds of times its size once written out line by line.
+        {"too large to write back", [&] { Put(Nested(engine::kMostSavedDepth - 2, ManyZeros())); }},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", Path()); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directory(Path()); }},
+    };
+    int number = 0;
+    for (const auto& [name, make] : damaged) {
+        std::filesystem::remove(Path());
+        make();
+        Start();
+        const std::string kept = ".kept-" + std::to_string(++number);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(kept))) << name;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(Path(kept)))) << name;
+        EXPECT_EQ(Game().allGameGz.money, 777) << name;
+        EXPECT_EQ(Text(), good) << name;
+        EXPECT_EQ(Text(".bak"), good) << name;
+    }
+
+    const std::string target = settings.dataFolder + "/elsewhere.json";
+    std::filesystem::rename(Path(), target);
+    std::filesystem::create_symlink(target, Path());
+    Start();
+    EXPECT_EQ(Game().allGameGz.money, 777);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path()));
 }
 
 TEST_F(Saves, WithBothFilesUnreadableBothAreKeptAndTheGameStartsAfresh) {

@@ -1,6 +1,9 @@
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "engine/store/files.h"
+#include "engine/store/saved_text.h"
 #include "framework/framework_fixture.h"
 #include "framework/save/save_system.h"
 
@@ -38,6 +41,20 @@ protected:
         std::sort(files.begin(), files.end());
         return files;
     }
+
+    /// The setting file of a purse with one more field, whose value is given in each format.
+    static std::string PurseWith(const std::string& json, const std::string& cbor) {
+        const nlohmann::json value{{"gold", 5}, {"pad", nullptr}};
+        if (GetParam() == SaveSystemType::Json) return value.dump().substr(0, value.dump().rfind("null")) + json + "}";
+        const std::string file = Cbor({{"type", FullName<Purse>()}, {"value", value}});
+        return file.substr(0, file.size() - 1) + cbor;
+    }
+    static std::string Cbor(const nlohmann::json& value) {
+        std::string bytes;
+        nlohmann::json::to_cbor(value, bytes);
+        return bytes;
+    }
+    std::string SettingPath(const std::string& name = "Purse") const { return folder.path + "/setting/" + name; }
 
     const std::shared_ptr<Purse> purse = std::make_shared<Purse>(Purse{5});
 };
@@ -126,6 +143,38 @@ TEST_P(SaveTest, WhatCannotBeDecodedIsAnErrorAndStaysAsItIs) {
     EXPECT_THAT(SaveSystem::Init, testing::ThrowsMessage<std::runtime_error>(HasSubstr(index)));
     EXPECT_THROW(SaveSystem::CreateSaveItem(), std::logic_error);
     EXPECT_EQ(engine::ReadFile(index), torn);
+}
+
+// Such a file could crash the game, fill its memory or hold it up, so it is refused unread.
+TEST_P(SaveTest, WhatIsTooDeepTooLargeOrNoRegularFileIsAnErrorButALinkToAGoodFileIsRead) {
+    SaveSystem::Init();
+    const int depth = 100'000;
+    const std::string large(engine::kMostSavedBytes, 'x');
+    const std::vector<std::pair<std::string, std::function<void()>>> damaged{
+        {"nested",
+         [&] {
+             engine::WriteFileAtomically(SettingPath(), PurseWith(std::string(depth, '[') + std::string(depth, ']'),
+                                                                  std::string(depth, '\x81') + "\xf6"));
+         }},
+        {"too large", [&] { engine::WriteFileAtomically(SettingPath(), PurseWith('"' + large + '"', Cbor(large))); }},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", SettingPath()); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(SettingPath().c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directory(SettingPath()); }},
+    };
+    for (const auto& [name, make] : damaged) {
+        std::filesystem::remove(SettingPath());
+        make();
+        EXPECT_THROW(SaveSystem::LoadSetting<Purse>(), std::runtime_error) << name;
+    }
+
+    // Nor is a file written that could not be read back.
+    EXPECT_THROW(SaveSystem::SaveSetting(Diary{large}), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(SettingPath("Diary")));
+
+    std::filesystem::remove(SettingPath());
+    SaveSystem::SaveSetting(*purse, "elsewhere");
+    std::filesystem::create_symlink(SettingPath("elsewhere"), SettingPath());
+    EXPECT_EQ(SaveSystem::LoadSetting<Purse>()->gold, 5);
 }
 
 }  // namespace

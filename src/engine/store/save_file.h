@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Values by key, in one JSON file with a version, and a copy of it in `<path>.bak`.
-/// A file that cannot be read is moved aside and never overwritten. Failures are logged, not thrown.
+/// A file that cannot be read is moved aside and never overwritten; so is one that is no regular file, or that holds
+/// more or deeper values than `kMostSavedBytes` and `kMostSavedDepth` allow. Failures are logged, not thrown.
 class SaveFile {
 public:
     using Values = nlohmann::ordered_json;
@@ -17,8 +18,8 @@ public:
     SaveFile(std::string filePath, int currentVersion, const std::function<void(const Values&)>& check);
 
     const Values& Get() const { return values; }
-    /// The keys that `change` sets reach the disk together or not at all, before this returns.
-    void Save(const std::function<void(Values&)>& change);
+    /// The keys that `change` sets reach the disk together or not at all, before this returns. False if they did not.
+    bool Save(const std::function<void(Values&)>& change);
     /// Keeps the values as they stand under a new name, and gives that name; empty if that failed.
     std::string SetCopyAside() const;
 

@@ -12,7 +12,9 @@
 namespace VelkFrame {
 
 /// Writes and reads whole objects, of any type that has `to_json` and `from_json`. A write leaves the old or the new
-/// content in full. A missing file reads as null; one that cannot be decoded throws `std::runtime_error`.
+/// content in full, and throws `std::runtime_error` rather than write more than a save may hold. A missing file reads
+/// as null; one that cannot be decoded throws `std::runtime_error`, and so does one that is no regular file, or larger
+/// or deeper than a save may be (`engine::ReadSavedText`).
 class IOTool {
 public:
     static void SaveJson(std::string_view jsonString, const std::string& path);
