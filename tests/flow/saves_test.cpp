@@ -190,4 +190,24 @@ TEST_F(Saves, AWriteThatFailsLeavesTheOldFileWholeAndTheNextOneCatchesUp) {
     EXPECT_EQ(Game().allGameGz.money, 1);
 }
 
+TEST_F(Saves, ThePlayerIsToldOnceASessionThatSavingFailsAndWhereAndPlaysOn) {
+    SaveSomeProgress();
+    // Even for a user who may write anywhere, no draft can be written where a folder stands.
+    std::filesystem::create_directory(Path(".tmp"));
+    const std::string tip = engine::Translate(GameData::saveFailed) + " " + settings.dataFolder;
+    for (int session = 0; session < 2; ++session) {
+        Start();
+        Enter(sceneName_MainMenu);
+        Game().SaveGameSetting();
+        Enter(sceneName_BattleReady);
+        EXPECT_THAT(ShownTexts(), Contains(tip).Times(1));
+        EXPECT_TRUE(BattleReadyManager::Instance);
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("Saving failed")));
+    }
+    Run(GameData::saveFailedTipSecound + 1);
+    Game().SaveGame();
+    EXPECT_THAT(ShownTexts(), Not(Contains(tip)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Saving failed")));
+}
+
 }  // namespace

@@ -35,6 +35,8 @@ inline constexpr std::string_view addHard_subEnemyAttInsIntervalTimes = "UITips/
 inline constexpr std::string_view leaderDead = "UITips/LeaderDead";
 inline constexpr std::string_view minHardLv = "UITips/MinHardLv";
 inline constexpr std::string_view nextHardLvNotOpen = "UITips/NextHardLvNotOpen";
+/// Followed by a space and the data folder.
+inline constexpr std::string_view saveFailed = "UITips/SaveFailed";
 
 // What goes before a table's localisation key to make a term
 inline constexpr std::string_view termPrefix_Hero = "Hero/";

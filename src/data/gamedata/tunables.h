@@ -58,6 +58,8 @@ inline constexpr float battleValueUiUpTime = 0.5f;
 inline constexpr float battleValueUiInsUpOffset = 0.8f;
 
 inline constexpr float tipDisSecound = 1;
+/// Long enough to read the folder's path.
+inline constexpr float saveFailedTipSecound = 6;
 /// How long a sound that has just played stays blocked.
 inline constexpr float audioRepetionAudioReplyTime = 0.1f;
 

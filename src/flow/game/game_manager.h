@@ -117,6 +117,9 @@ public:
 private:
     void LoadRecords();
     void LoadRun();
+    /// Shows the player, the first time a save fails, where the game tried to write.
+    void TellIfUnsaved(bool saved);
 
     std::shared_ptr<engine::SaveFile> saveFile;
+    bool isToldUnsaved = false;
 };

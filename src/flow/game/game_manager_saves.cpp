@@ -1,12 +1,15 @@
 #include <fmt/core.h>
 
 #include "battle/spawn/record_factories.h"
+#include "data/gamedata/game_data.h"
 #include "data/records/record_json.h"
 #include "engine/core/console.h"
 #include "engine/store/save_file.h"
+#include "engine/text/localisation.h"
 #include "flow/game/game_manager.h"
 #include "framework/audio/audio_system.h"
 #include "framework/save/save_system.h"
+#include "framework/ui/ui_system.h"
 
 using Values = engine::SaveFile::Values;
 
@@ -25,8 +28,13 @@ void CheckRecords(const Values& values) {
     }
 }
 
-void SaveRecords(engine::SaveFile& file, const auto&... records) {
-    file.Save([&](Values& values) { (RecordJson::Write(values, records), ...); });
+/// Whether they reached the disk.
+bool SaveRecords(engine::SaveFile& file, const auto&... records) {
+    return file.Save([&](Values& values) { (RecordJson::Write(values, records), ...); });
+}
+
+const std::string& DataFolder() {
+    return engine::World::Current().Settings().dataFolder;
 }
 
 }  // namespace
@@ -34,7 +42,7 @@ void SaveRecords(engine::SaveFile& file, const auto&... records) {
 // The settings come first because every sound reads them, and the run last because it starts at the highest open
 // difficulty.
 void GameManager::LoadRecords() {
-    const std::string path = engine::World::Current().Settings().dataFolder + "/save.json";
+    const std::string path = DataFolder() + "/save.json";
     saveFile = std::make_shared<engine::SaveFile>(path, kSaveVersion, CheckRecords);
 
     if (const auto saved = RecordJson::ReadSettings(saveFile->Get())) {
@@ -51,7 +59,7 @@ void GameManager::LoadRecords() {
         allGameGz = std::move(*saved);
     } else {
         allGameGz = InstanceManager::InsAllGameGz();
-        SaveRecords(*saveFile, allGameGz);
+        TellIfUnsaved(SaveRecords(*saveFile, allGameGz));
     }
     LoadRun();
 }
@@ -69,21 +77,29 @@ void GameManager::LoadRun() {
                                            copy.empty() ? "no copy could be kept" : "the old save is kept as " + copy));
     }
     thisGameGZ = InstanceManager::InsNewThisGameGZ();
-    SaveRecords(*saveFile, thisGameGZ);
+    TellIfUnsaved(SaveRecords(*saveFile, thisGameGZ));
 }
 
 void GameManager::SaveGame() {
-    SaveRecords(*saveFile, allGameGz, thisGameGZ);
+    TellIfUnsaved(SaveRecords(*saveFile, allGameGz, thisGameGZ));
 }
 
 void GameManager::SaveRunOver() {
     AllGameGZ progress = allGameGz;
     progress.AddHistoryKillRank(thisGameGZ.killCountThisGame);
-    SaveRecords(*saveFile, progress, InstanceManager::InsNewThisGameGZ());
+    TellIfUnsaved(SaveRecords(*saveFile, progress, InstanceManager::InsNewThisGameGZ()));
 }
 
 void GameManager::SaveGameSetting() {
-    SaveRecords(*saveFile, gameSettingGz);
+    TellIfUnsaved(SaveRecords(*saveFile, gameSettingGz));
+}
+
+// Once is enough: the log has every failure, and the player who plays on knows by then that nothing is kept.
+void GameManager::TellIfUnsaved(bool saved) {
+    if (saved || isToldUnsaved) return;
+    isToldUnsaved = true;
+    VelkFrame::UISystem::AddTipsBottom(fmt::format("{} {}", engine::Translate(GameData::saveFailed), DataFolder()),
+                                       GameData::saveFailedTipSecound);
 }
 
 void GameManager::Button_DelAllSave() {
