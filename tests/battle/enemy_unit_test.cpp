@@ -201,7 +201,7 @@ TEST_F(Chaser, WalksAtTheLeaderAtTheSpeedOfItsSpawning) {
     EXPECT_EQ(unit.GetNode().Position(), frozenAt);
 }
 
-TEST_F(Chaser, OnlyTheBossSurvivesATouchAndNoKillCountsForTheRun) {
+TEST_F(Chaser, OnlyTheBossSurvivesATouchAndEveryDeathCountsForTheRun) {
     Run(3.1f);
     const int hp = Leader().hp;
     Chase(SwordWar, {0.1f, 0, 0});
@@ -209,6 +209,7 @@ TEST_F(Chaser, OnlyTheBossSurvivesATouchAndNoKillCountsForTheRun) {
     Run(0.2f);
     EXPECT_EQ(Leader().hp, hp - 6);
     EXPECT_THAT(All<EnemyControlPreVampire>(), ElementsAre(&boss));
+    EXPECT_EQ(Survival().killCountThisGame, 1);
     EXPECT_EQ(boss.GetNode().Position(), Leader().GetNode().Position());
 
     boss.Hurt(5);
@@ -217,7 +218,7 @@ TEST_F(Chaser, OnlyTheBossSurvivesATouchAndNoKillCountsForTheRun) {
     boss.Hurt(5);
     EXPECT_TRUE(Survival().isKillBoss);
     EXPECT_THAT(Survival().inMapEnemyPreList, IsEmpty());
-    EXPECT_EQ(Survival().killCountThisGame, 0);
+    EXPECT_EQ(Survival().killCountThisGame, 2);
 }
 
 TEST_F(Chaser, NoWarningOutlastsABattleThatIsLeft) {
