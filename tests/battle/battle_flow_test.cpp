@@ -123,8 +123,11 @@ TEST_F(BattleFlow, WhileTheMapIsFullOnlyTheSurvivalWaveClockRunsOn) {
     Run(5);
     standard.DesEnemyTeam(team);
     team.UnInit();
-    Run(2.5f);
+    // An overdue team would come within two frames, and on this small map it is gone again before long.
+    Step(4);
     EXPECT_THAT(standard.inMapEnemyTeamPreList, IsEmpty()) << "the wave clock stood still";
+    Run(2.5f);
+    EXPECT_THAT(standard.inMapEnemyTeamPreList, IsEmpty());
     Run(1);
     EXPECT_THAT(standard.inMapEnemyTeamPreList, SizeIs(1));
 }
