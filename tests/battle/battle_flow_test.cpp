@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "battle/battle_fixture.h"
 #include "battle/effects/dis_effect_pre.h"
 #include "battle/enemies/enemy_control_pre_vampire.h"
@@ -7,15 +9,20 @@
 #include "battle/map/foothold.h"
 #include "battle/map/map_pre.h"
 #include "battle/pickups/fall_prop_pre.h"
+#include "data/resources/rescoures_manager.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/store/files.h"
 #include "engine/time/clock.h"
+#include "flow/scenes/end_manager.h"
 #include "framework/audio/audio_system.h"
 #include "framework/event/event_system.h"
 #include "screens/dialogs/ui_game_over_panel.h"
 #include "screens/dialogs/ui_lose_panel.h"
 #include "screens/dialogs/ui_win_panel.h"
 #include "screens/hud/ui_battle_main_panel.h"
+#include "screens/hud/ui_vampire_panel.h"
+#include "screens/scenepanels/ui_end_panel.h"
 
 using namespace GameData;
 using namespace testing;
@@ -116,8 +123,11 @@ TEST_F(BattleFlow, WhileTheMapIsFullOnlyTheSurvivalWaveClockRunsOn) {
     Run(5);
     standard.DesEnemyTeam(team);
     team.UnInit();
-    Run(2.5f);
+    // An overdue team would come within two frames, and on this small map it is gone again before long.
+    Step(4);
     EXPECT_THAT(standard.inMapEnemyTeamPreList, IsEmpty()) << "the wave clock stood still";
+    Run(2.5f);
+    EXPECT_THAT(standard.inMapEnemyTeamPreList, IsEmpty());
     Run(1);
     EXPECT_THAT(standard.inMapEnemyTeamPreList, SizeIs(1));
 }
@@ -337,7 +347,62 @@ TEST_F(BattleFlow, OutlastingTheTimerWinsTheSurvivalBattle) {
     EXPECT_THAT(All<EnemyUnit>(), IsEmpty());
     EXPECT_TRUE(RunUntil([] { return Open<UI_WinPanel>(); }, 15));
     EXPECT_TRUE(ThisRun().isKillBoss);
-    EXPECT_EQ(ThisRun().killCountThisGame, 0);
+    EXPECT_EQ(ThisRun().killCountThisGame, 1);
+}
+
+TEST_F(BattleFlow, SurvivalKillsRiseOnTheDisplayAndReachTheRecordsWhenTheBattleIsLost) {
+    Level().mapGirdSizeX = Level().mapGirdSizeY = {12, 12};
+    Progress().killCount = 40;
+    ThisRun().killCountThisGame = 7;
+    VampireBattleManager& battle = BeginSurvival();
+    const engine::Label& shown = *battle.panel->killText;
+    // The band cannot be hurt, nor hurt by touching, in its first moments.
+    Run(TeammateControlPre::kProtectSeconds - 2);
+    battle.InsEnemyPre();
+    battle.InsEnemyPre();
+    Run(2.1f);
+    ASSERT_THAT(battle.inMapEnemyPreList, SizeIs(2));
+    EXPECT_EQ(shown.Text(), "7");
+
+    battle.inMapEnemyPreList.front()->Hurt(99999);
+    EXPECT_EQ(shown.Text(), "8");
+    Place(*battle.inMapEnemyPreList.front(), PositionOf(Leader()));
+    ASSERT_TRUE(RunUntil([&] { return battle.inMapEnemyPreList.empty(); }, 0.5f));
+    EXPECT_EQ(shown.Text(), "9") << "a touch kills as a blow does";
+    EXPECT_EQ(Progress().killCount, 40) << "the records wait for the end of the battle";
+
+    Leader().Hurt(99);
+    EXPECT_EQ(Progress().killCount, 42);
+    EXPECT_EQ(ThisRun().killCountThisGame, 9);
+    Click(*Open<UI_LosePanel>()->gameOverButton);
+    ASSERT_TRUE(Open<UI_GameOverPanel>());
+    EXPECT_EQ(Open<UI_GameOverPanel>()->killCountText->Text(), "9");
+    EXPECT_THAT(Progress().historyKillTop, Contains(9).Times(1));
+}
+
+TEST_F(BattleFlow, KillsOfTheLastLevelReachTheRankingOnceInMemoryAndOnDisk) {
+    Level().lvTime = 3;
+    Level().enemyCountOri = 2;
+    Level().mapGirdSizeX = Level().mapGirdSizeY = {12, 12};
+    Game().isInvincible = true;
+    ThisRun().killCountThisGame = 50;
+    const int lastLv = static_cast<int>(RescouresManager::GetConfig<LvConfig>()->dic.size());
+    VampireBattleManager& battle = BeginSurvival({{weapon_Sword, 1}}, lastLv);
+    Run(2.1f);
+    ASSERT_THAT(battle.inMapEnemyPreList, SizeIs(2));
+    while (!battle.inMapEnemyPreList.empty()) battle.inMapEnemyPreList.back()->Hurt(99999);
+    ASSERT_TRUE(RunUntil([] { return Open<UI_WinPanel>(); }, 20));
+    battle.WinLeftScene();
+    FinishLoading();
+    ASSERT_TRUE(EndManager::Instance);
+
+    const auto onDisk = nlohmann::json::parse(engine::ReadFile(settings.dataFolder + "/save.json"));
+    EXPECT_THAT(onDisk["SaveAllGameGZ"]["historyKillTop"].get<std::vector<int>>(), Contains(52).Times(1));
+    Run(24);
+    Click(*EndManager::Instance->endPanel->settlementButton);
+    ASSERT_TRUE(Open<UI_GameOverPanel>());
+    EXPECT_EQ(Open<UI_GameOverPanel>()->killCountText->Text(), "52");
+    EXPECT_THAT(Progress().historyKillTop, Contains(52).Times(1));
 }
 
 TEST_F(BattleFlow, SurvivalMessengersAreCountedAsTheyArrive) {

@@ -1,5 +1,7 @@
 #include "battle/enemies/ins_enemy_tip_pre.h"
 #include "battle/foe_fixture.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/time/clock.h"
 
 using namespace engine;
 using namespace testing;
@@ -103,27 +105,33 @@ TEST_F(EnemyTeam, TurnsAtOrBeyondTheEdgeAndNeverTowardsOne) {
     }
 }
 
-TEST_F(EnemyTeam, KeepsFacingTheWayItLastWentWhileItMarchesUpOrDown) {
-    // Each step overshoots its cell a little, so that a march up or down sways from side to side by a hair.
-    for (const float speed : {1.f, 1.6f, 3.1f}) {
-        EnemyControlPre& unit = Field(Kind(GameData::SwordWar, GameData::EnemyAction_Nothing, speed), {-7, -4});
-        EnemyTeamPre& team = *unit.teamPre;
-        team.isSpawned = true;
-        team.mapSide = {50, 50};
-        team.turnCoe = 0;
-        for (const float across : {1.f, -1.f}) {
-            team.leaderFaction = {across, 0};
-            Run(3 * team.girdTime);
-            ASSERT_EQ(unit.factionTran->localScale.x, -across);
-            team.leaderFaction = {0, 1};
-            std::vector<float> facings;
-            for (int frame = 0; frame < 300; ++frame) {
-                Step();
-                facings.push_back(unit.factionTran->localScale.x);
+TEST_F(EnemyTeam, FacesLeftSteadilyWhileItMarchesUpOrDown) {
+    // Each step overshoots its cell a little, so that a march up or down sways from side to side by a hair: most
+    // in the longest frames, and for the fastest team of the tables.
+    for (const float timeScale : {1.f, FramePacer::kLongestStep / GameDriver::kFrame}) {
+        Time().timeScale = timeScale;
+        for (const float speed : {1.f, 1.6f, 2.24f, 3.1f}) {
+            EnemyControlPre& unit = Field(Kind(GameData::SwordWar, GameData::EnemyAction_Nothing, speed), {-7, -4});
+            EnemyTeamPre& team = *unit.teamPre;
+            team.isSpawned = true;
+            team.mapSide = {50, 50};
+            team.turnCoe = 0;
+            for (const float across : {1.f, -1.f}) {
+                team.leaderFaction = {across, 0};
+                Run(3 * team.girdTime / timeScale);
+                ASSERT_EQ(unit.factionTran->localScale.x, -across);
+                team.leaderFaction = {0, across};
+                ASSERT_TRUE(RunUntil([&] { return std::abs(unit.moveFaction.y) > 0.5f; }, 1));
+                std::vector<float> facings;
+                for (float seconds = 0; seconds < 5; seconds += Time().delta) {
+                    Step();
+                    facings.push_back(unit.factionTran->localScale.x);
+                }
+                EXPECT_THAT(facings, Each(1))
+                    << "speed " << speed << ", after marching " << across << ", time scale " << timeScale;
             }
-            EXPECT_THAT(facings, Each(-across)) << "speed " << speed << ", after marching " << across;
+            team.UnInit();
         }
-        team.UnInit();
     }
 }
 

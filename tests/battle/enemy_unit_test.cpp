@@ -50,20 +50,21 @@ TEST_F(Enemy, AnnouncesItsVolleyForASecondAndShootsAlongItsMarch) {
     EXPECT_FALSE(cart.attTipsGo->IsActive());
 }
 
-TEST_F(Enemy, FacesTheSideOfItsNextPointUnlessThatLiesStraightAboveOrBelow) {
+TEST_F(Enemy, FacesRightOnlyForAPointBeyondItsLongestStrideToTheRight) {
     const float right = V3_FuOne.x, left = 1;
+    // Two cells a second: at most 0.1 of a cell in the longest frame.
+    EnemyControlPre& unit = Field(Kind(SwordWar, EnemyAction_Nothing, 2), {2, 2});
+    const float x = unit.GetNode().Position().x;
     const struct {
         float facing, offset, faced;
     } cases[] = {
-        {left, 1, right},      {right, -1, left},    {left, 0.3f, right}, {right, -0.3f, left},
-        {right, 0.03f, right}, {right, 0.2f, right}, {left, -0.2f, left}, {left, 0.2f, left},
-        {right, -0.2f, right}, {left, 0, left},      {right, 0, right},
+        {left, 1, right},      {right, -1, left},   {left, 0.12f, right}, {right, 0.08f, left}, {right, 0.03f, left},
+        {right, -0.03f, left}, {left, -0.2f, left}, {left, 0, left},      {right, 0, left},
     };
-    EnemyControlPre& unit = Field(Kind(), {2, 2});
     for (const auto& [facing, offset, faced] : cases) {
-        unit.SetTargetPos({facing == right ? 3 : 1, 2, 0});
+        unit.SetTargetPos({facing == right ? x + 1 : x - 1, 2, 0});
         ASSERT_EQ(unit.factionTran->localScale.x, facing);
-        unit.SetTargetPos({2 + offset, 3, 0});
+        unit.SetTargetPos({x + offset, 3, 0});
         EXPECT_EQ(unit.factionTran->localScale.x, faced) << "facing " << facing << ", a point " << offset << " across";
     }
     unit.SetTargetPos({1, 2, 0});
@@ -201,7 +202,7 @@ TEST_F(Chaser, WalksAtTheLeaderAtTheSpeedOfItsSpawning) {
     EXPECT_EQ(unit.GetNode().Position(), frozenAt);
 }
 
-TEST_F(Chaser, OnlyTheBossSurvivesATouchAndNoKillCountsForTheRun) {
+TEST_F(Chaser, OnlyTheBossSurvivesATouchAndEveryDeathCountsForTheRun) {
     Run(3.1f);
     const int hp = Leader().hp;
     Chase(SwordWar, {0.1f, 0, 0});
@@ -209,6 +210,7 @@ TEST_F(Chaser, OnlyTheBossSurvivesATouchAndNoKillCountsForTheRun) {
     Run(0.2f);
     EXPECT_EQ(Leader().hp, hp - 6);
     EXPECT_THAT(All<EnemyControlPreVampire>(), ElementsAre(&boss));
+    EXPECT_EQ(Survival().killCountThisGame, 1);
     EXPECT_EQ(boss.GetNode().Position(), Leader().GetNode().Position());
 
     boss.Hurt(5);
@@ -217,7 +219,7 @@ TEST_F(Chaser, OnlyTheBossSurvivesATouchAndNoKillCountsForTheRun) {
     boss.Hurt(5);
     EXPECT_TRUE(Survival().isKillBoss);
     EXPECT_THAT(Survival().inMapEnemyPreList, IsEmpty());
-    EXPECT_EQ(Survival().killCountThisGame, 0);
+    EXPECT_EQ(Survival().killCountThisGame, 2);
 }
 
 TEST_F(Chaser, NoWarningOutlastsABattleThatIsLeft) {

@@ -1,7 +1,6 @@
 #include "battle/enemies/enemy_control_pre.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/effects/effect_states.h"
 #include "battle/effects/partical_effpre.h"
@@ -15,6 +14,7 @@
 #include "data/gamedata/game_data.h"
 #include "data/resources/rescoures_manager.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/frame_pacer.h"
 #include "flow/sound/audio_manager.h"
 
 using namespace engine;
@@ -24,9 +24,16 @@ namespace {
 /// How long an action is announced, and so the least time between two.
 constexpr float kWarningSeconds = 1;
 constexpr float kWarningHeight = 1.3f;
-/// A unit overshoots each point by up to one frame's stride, so that a march up or down sways from side to side by
-/// a hair; a point that lies no further across than this, on either side, leaves its facing as it is.
-constexpr float kFacingDeadZone = 0.25f;
+/// A unit overshoots each point by up to its stride in one frame, speed × the longest frame step, so that a march up
+/// or down sways from side to side by a hair. A point that lies no further to the right than that counts as not to
+/// the right: such a march faces left, steadily, and beyond the margin the facing is exact.
+/// The fastest team of the tables is a line of horsemen (1.6 cells a second) on a level of 105 s, which meets two
+/// speed steps (+0.2 each, at 40 and 96 s): 2.24 cells a second at the lowest difficulty, 0.112 of a cell in the
+/// longest frame. Each difficulty above it adds 0.2 more to the share, and its longer battles more steps, with no top;
+/// so the margin is worked out from the unit's own speed rather than fixed for the fastest.
+float FacingMargin(float speed) {
+    return speed * FramePacer::kLongestStep;
+}
 
 BattleSceneManager& Battle() {
     return *BattleSceneManager::Instance;
@@ -64,7 +71,8 @@ void EnemyControlPre::ActionCdSet() {
 void EnemyControlPre::SetTargetPos(Vec3 targetPos) {
     const Vec3 position = GetNode().Position();
     moveFaction = targetPos - position;
-    if (std::abs(targetPos.x - position.x) > kFacingDeadZone) FactionSet(position.x, targetPos.x);
+    // Only a point beyond the margin lies to the right.
+    FactionSet(position.x + FacingMargin(moveSpeed), targetPos.x);
     FactionSignSet(targetPos);
 }
 

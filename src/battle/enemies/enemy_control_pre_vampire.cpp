@@ -58,6 +58,7 @@ void EnemyControlPreVampire::BossHpBarSet() {
 void EnemyControlPreVampire::Dead() {
     if (isBoss) Battle().KillBoss();
     AnnounceKill();
+    Battle().CountKill();
     Fall();
     Battle().DesEnemyPre(*this);
 }
@@ -65,6 +66,7 @@ void EnemyControlPreVampire::Dead() {
 void EnemyControlPreVampire::PushDead() {
     if (!IsStanding() || isBoss) return;
     isDead = true;
+    Battle().CountKill();
     Battle().DesEnemyPre(*this);
     Vanish();
     UnInit();

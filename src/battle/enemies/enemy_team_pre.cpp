@@ -10,7 +10,6 @@
 #include "engine/time/clock.h"
 #include "framework/dispatch/coroutine_tool.h"
 #include "framework/dispatch/velk_frame_extension.h"
-#include "screens/hud/ui_battle_main_panel.h"
 
 using namespace engine;
 
@@ -127,10 +126,7 @@ void EnemyTeamPre::FreezeOver() {
 }
 
 void EnemyTeamPre::DelTeammate(int cpID) {
-    BattleSceneManager& battle = Battle();
-    ++battle.killCount;
-    ++battle.killCountThisGame;
-    if (battle.panel) battle.panel->KillSet(battle.killCountThisGame);
+    Battle().CountKill();
     enemyListDic.erase(cpID);
     DelTeammateAndCheckTeammateDead();
 }

@@ -6,6 +6,7 @@
 #include "engine/text/localisation.h"
 #include "flow/sound/audio_manager.h"
 #include "framework/ui/ui_system.h"
+#include "screens/hud/battle_hud.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ void BattleManagerBase::GiveHalfTimeAward() {
     if (isHalfTimeAwardGive) return;
     isHalfTimeAwardGive = true;
     PayAward(GameData::E_UI_halfTimeGiveCoin, HalfwayAward());
+}
+
+void BattleManagerBase::CountKill() {
+    ++killCount;
+    ++killCountThisGame;
+    if (hud) hud->KillSet(killCountThisGame);
 }
 
 void BattleManagerBase::KillCountAward() {

@@ -68,6 +68,8 @@ public:
     // Awards
 
     void GiveHalfTimeAward();
+    /// An enemy fell to the band, by a blow or by a touch: one more for the camp and for the run, on show at once.
+    void CountKill();
     /// Each counts one more, and pays for every fifth.
     void KillCountAward();
     void EatFlyAward();

@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr float kLongestStep = 0.05f;
 constexpr int kUsualRefreshRate = 60;
 /// A frame is given this share of a refresh at least: less than all, so as never to miss a real refresh signal.
 constexpr float kShortestShare = 0.95f;

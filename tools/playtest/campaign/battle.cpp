@@ -54,7 +54,7 @@ BattleReport PlayBattle(GameDriver& game, engine::Random& random, bool idle) {
     const int moneyBefore = battle.money;
     report.seconds = Fight(game, battle, random, idle);
     report.won = !battle.isLose;
-    report.kills = report.survival ? battle.killCountThisLv : battle.killCountThisGame - killsBefore;
+    report.kills = battle.killCountThisGame - killsBefore;
     report.money = battle.money - moneyBefore;
 
     if (report.won) {
