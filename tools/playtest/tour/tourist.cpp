@@ -10,9 +10,13 @@
 #include "driver/open_windows.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/canvas.h"
+#include "framework/root/velk_frame_root.h"
+#include "framework/ui/ui_bgm_name_pre.h"
+#include "framework/ui/ui_system.h"
 #include "player/thumb.h"
 
 using namespace engine;
+using VelkFrame::UISystem;
 
 namespace {
 
@@ -26,6 +30,13 @@ std::vector<const Node*> ScreensInFront() {
         if (&canvas->GetNode().GetScene() == &SceneList().Active()) screens.push_back(&canvas->GetNode());
     }
     return screens;
+}
+
+/// What the window manager draws over every window: the tips and the music banner.
+std::vector<const Node*> Overlays() {
+    const UISystem& system = *VelkFrame::VelkFrameRoot::RootTransform().GetInTree<UISystem>();
+    return {&*system.UITipsItemParentTop,          &*system.UITipsItemParentTopSpread, &*system.UITipsItemParentBottom,
+            &*system.UITipsItemParentBottomSpread, &*system.UITipsItemParentMiddle,    &system.bgmPre->GetNode()};
 }
 
 }  // namespace
@@ -42,9 +53,17 @@ void Tourist::Photograph(std::string_view name) {
 
 void Tourist::Snap(std::string_view name) {
     Photograph(name);
+    const auto report = [&](const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults) game.errors.push_back(fmt::format("{}: {}", name, fault));
+    };
+    // The overlays lie over the frontmost screen, and are audited once, with it.
+    const std::vector<const Node*> overlays = Overlays();
+    bool isFront = true;
     for (const Node* screen : ScreensInFront()) {
-        for (const std::string& fault : AuditLayout(*screen)) game.errors.push_back(fmt::format("{}: {}", name, fault));
+        report(AuditLayout(*screen, isFront ? overlays : std::vector<const Node*>{}));
+        isFront = false;
     }
+    for (const auto& root : SceneList().Active().Roots()) report(AuditFigures(*root));
 }
 
 void Tourist::Admire(std::string_view name) {
