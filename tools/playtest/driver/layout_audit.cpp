@@ -119,12 +119,13 @@ std::optional<Frame> AsFrame(const Image& image, std::size_t order, const Rect& 
     return Frame{order, &image.GetNode(), area, {area.min + border.min * rimScale, area.max - border.max * rimScale}};
 }
 
-/// Whether a text sits on a plate that the frame lays over its own rim, as a title astride its edge does.
+/// Whether a text sits on a plate that the frame, or what it is the frame of, lays over the rim, as a title astride
+/// its edge does.
 bool IsOnOwnPlate(const std::vector<Drawn>& drawn, const Frame& frame, std::size_t labelOrder, const Rect& ink) {
+    const Node& framed = frame.node->Parent() ? *frame.node->Parent() : *frame.node;
     for (std::size_t order = frame.order + 1; order < labelOrder; ++order) {
         const auto* plate = dynamic_cast<const Image*>(drawn[order].drawable);
-        if (plate && plate->color.a >= 0.5f && IsBelow(plate->GetNode(), *frame.node) &&
-            IsWithin(ink, drawn[order].area)) {
+        if (plate && plate->color.a >= 0.5f && IsBelow(plate->GetNode(), framed) && IsWithin(ink, drawn[order].area)) {
             return true;
         }
     }
