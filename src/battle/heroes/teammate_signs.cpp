@@ -77,7 +77,7 @@ void BuildLeaderMarks(TeammateControlPre& hero, Node& marks) {
 
 void BuildName(TeammateControlPre& hero, Node& name) {
     static const engine::AnimationSet clips{{"Introduce",
-                                             2.5f,
+                                             TeammateControlPre::kNameSeconds,
                                              false,
                                              {{"", Channel::Alpha, {{0, 0}, {0.06f, 1}, {0.8f, 1}, {1, 0}}},
                                               {"", Channel::Y, {{0, 8}, {0.1f, 0}, {1, 0}}}}}};

@@ -208,6 +208,17 @@ const Node* FigureOf(const Node& node) {
     return node.Parent() ? FigureOf(*node.Parent()) : nullptr;
 }
 
+/// Whether a text is drawn on a picture that it belongs to, as a level number on its badge is, below `figure`.
+bool IsOnOwnPicture(const Node& text, const Rect& ink, const Node& figure) {
+    for (const Node* node = text.Parent(); node && node != &figure; node = node->Parent()) {
+        const auto* picture = node->Get<Image>();
+        if (!picture || picture->color.a < 0.5f) continue;
+        const Rect area = Placed(*node, LocalArea(*node));
+        if (area.Contains(ink.min) && area.Contains(ink.max)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> AuditLayout(const Node& screen, std::span<const Node* const> overlays) {
@@ -236,6 +247,9 @@ std::vector<std::string> AuditFigures(const Node& field) {
         const Node* figure = FigureOf(label->GetNode());
         if (!figure || label->Text().empty() || ShownAlpha(*label) <= 0) continue;
         const Rect ink = Placed(label->GetNode(), InkOf(*label));
+        // Where figures stand on one another, their badges overlap as they do, and a text on a badge with it; a text
+        // that stands free, as a name does, seems to be another's when it lies across that one's bar.
+        if (IsOnOwnPicture(label->GetNode(), ink, *figure)) continue;
         const auto across = std::ranges::count_if(
             bars, [&](const auto& bar) { return bar.first != figure && ink.Overlaps(bar.second); });
         if (across > 0) faults.push_back(fmt::format("\"{}\" lies across the bar of another figure", label->Text()));

@@ -13,5 +13,6 @@
 /// and banners are: their text is held to the same rules, and to the screen's text and frames too.
 std::vector<std::string> AuditLayout(const engine::Node& screen, std::span<const engine::Node* const> overlays = {});
 
-/// What is wrong with the signs that the figures on a field carry: a label of one across another's bar.
+/// What is wrong with the signs that the figures on a field carry: a label of one across another's bar. A label on a
+/// picture of its own, as a number on a badge, goes with that picture, which may lie on others where figures crowd.
 std::vector<std::string> AuditFigures(const engine::Node& field);

@@ -327,6 +327,7 @@ void WatchARecruit(Tourist& tourist, int level) {
         for (float gone = 0; gone < seconds; gone += GameDriver::kFrame) {
             thumb.Push({0, -1});
             game.Step();
+            tourist.Watch("recruit_on_the_march");
         }
     };
     march(0.5f);
@@ -334,6 +335,8 @@ void WatchARecruit(Tourist& tourist, int level) {
     BattleManagerBase::Live()->AddTeammateExp(GameData::weaponKinds.at(1));
     march(0.8f);
     tourist.Snap("recruit_on_the_march");
+    // On until the name has faded, and the recruit has fallen in behind the leader, who stands at the edge by then.
+    march(TeammateControlPre::kNameSeconds);
     thumb.Lift();
 }
 

@@ -10,6 +10,7 @@
 #include "driver/open_windows.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "framework/root/velk_frame_root.h"
 #include "framework/ui/ui_bgm_name_pre.h"
 #include "framework/ui/ui_system.h"
@@ -39,6 +40,21 @@ std::vector<const Node*> Overlays() {
             &*system.UITipsItemParentBottomSpread, &*system.UITipsItemParentMiddle,    &system.bgmPre->GetNode()};
 }
 
+/// Whether the frontmost window darkens or covers all that lies behind it, as a dialog does.
+bool IsFieldHidden() {
+    const auto windows = OpenWindows();
+    if (windows.empty()) return false;
+    const Rect screen = Rect::Around(Vec2(0), Canvas::Size() * 0.5f);
+    Canvas::LayOutAll();
+    for (const Image* image : windows.back()->GetNode().GetAllInTree<Image>()) {
+        const auto* rect = image->GetNode().Get<UiRect>();
+        if (image->color.a < 0.5f || !rect) continue;
+        const Rect area = rect->OnCanvas();
+        if (area.Contains(screen.min) && area.Contains(screen.max)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Tourist::Tourist(GameDriver& driver, std::string pictureFolder) : game(driver), folder(std::move(pictureFolder)) {
@@ -63,7 +79,23 @@ void Tourist::Snap(std::string_view name) {
         report(AuditLayout(*screen, isFront ? overlays : std::vector<const Node*>{}));
         isFront = false;
     }
-    for (const auto& root : SceneList().Active().Roots()) report(AuditFigures(*root));
+    report(AuditField());
+}
+
+void Tourist::Watch(std::string_view name) {
+    for (const std::string& fault : AuditField()) {
+        const std::string told = fmt::format("{}: {}", name, fault);
+        if (watched.insert(told).second) game.errors.push_back(told);
+    }
+}
+
+std::vector<std::string> Tourist::AuditField() const {
+    std::vector<std::string> faults;
+    if (IsFieldHidden()) return faults;
+    for (const auto& root : SceneList().Active().Roots()) {
+        for (std::string& fault : AuditFigures(*root)) faults.push_back(std::move(fault));
+    }
+    return faults;
 }
 
 void Tourist::Admire(std::string_view name) {
