@@ -1,5 +1,7 @@
 #include "screens/overlays.h"
 
+#include <algorithm>
+
 #include "data/resources/rescoures_manager.h"
 #include "framework/dispatch/velk_frame_extension.h"
 #include "framework/root/velk_frame_root.h"
@@ -50,8 +52,24 @@ public:
         }
     }
 
-private:
     int most;
+};
+
+/// Keeps its node out of sight while a window is open above the lowest layer: the music banner would peep out from
+/// under a dialog's corner.
+class HideUnderDialogs : public Component {
+public:
+    explicit HideUnderDialogs(CanvasGroup& shown) : group(shown) {}
+
+    void LateUpdate() override {
+        const auto& layers = UISystem::Layers();
+        const bool isCovered =
+            std::any_of(layers.begin() + 1, layers.end(), [](const UILayer& layer) { return layer.count > 0; });
+        group->alpha = isCovered ? 0 : 1;
+    }
+
+private:
+    Ref<CanvasGroup> group;
 };
 
 void BuildTip(Node& node) {
@@ -102,7 +120,10 @@ Node& AddTipArea(Node& canvas, std::string_view name, Vec2 point, float inset, i
 }
 
 UI_BGMNamePre& AddMusicBanner(Node& canvas) {
-    Node& node = AddRect(canvas, "MusicBanner", At(anchor::bottomRight, {-10, 8}, {460, 42}));
+    Node& holder = AddRect(canvas, "MusicBannerPlace");
+    holder.Add<HideUnderDialogs>(holder.Add<CanvasGroup>());
+    holder.Get<CanvasGroup>()->blocksPointer = false;
+    Node& node = AddRect(holder, "MusicBanner", At(anchor::bottomRight, {-10, 8}, {460, 42}));
     auto& banner = node.Add<UI_BGMNamePre>();
     banner.cg = node.Add<CanvasGroup>();
     banner.cg->alpha = 0;
@@ -140,10 +161,30 @@ void BuildInterface(Node& node) {
     system.tipIcon = RescouresManager::GetSpriteRes;
 }
 
+namespace {
+
+Node& BottomTips() {
+    return *VelkFrameRoot::RootTransform().GetInTree<UISystem>()->UITipsItemParentBottom;
+}
+
+}  // namespace
+
 void LowerBottomTips(bool isLow) {
-    Node& area = *VelkFrameRoot::RootTransform().GetInTree<UISystem>()->UITipsItemParentBottom;
-    area.localPosition.y = isLow ? kLowBottomTipsInset : kBottomTipsInset;
-    area.Get<GridLayout>()->columns = isLow ? kMostBottomTips : 1;
+    Node& area = BottomTips();
+    Place(area, At(anchor::bottom, {0, isLow ? kLowBottomTipsInset : kBottomTipsInset}, {0, 0}));
+    auto& grid = *area.Get<GridLayout>();
+    grid.columns = isLow ? kMostBottomTips : 1;
+    grid.align = anchor::bottom;
+    area.Get<TipLimit>()->most = kMostBottomTips;
+}
+
+void PinBottomTips(Vec2 point) {
+    Node& area = BottomTips();
+    Place(area, At(anchor::centre, point, {0, 0}));
+    auto& grid = *area.Get<GridLayout>();
+    grid.columns = 1;
+    grid.align = anchor::right;
+    area.Get<TipLimit>()->most = 1;
 }
 
 void RegisterOverlayTemplates() {

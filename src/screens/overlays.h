@@ -9,6 +9,9 @@ void BuildInterface(engine::Node& node);
 /// Lays the bottom tips side by side along the screen's edge, below the ground of a battle, or stacks them above the
 /// menus' buttons again.
 void LowerBottomTips(bool isLow);
+/// Shows the bottom tips one at a time, ending at `point` of the canvas, for a window that leaves no room for them
+/// at the screen's edge. `LowerBottomTips` puts them back.
+void PinBottomTips(engine::Vec2 point);
 
 /// The templates from which the window manager makes its tips and black masks.
 void RegisterOverlayTemplates();

@@ -9,6 +9,7 @@
 #include "battle/spawn/record_factories.h"
 #include "battle/spawn/spawn_keys.h"
 #include "data/resources/rescoures_manager.h"
+#include "driver/layout_audit.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/tile_layer.h"
 #include "engine/input/input.h"
@@ -282,6 +283,22 @@ TEST_F(Hero, EveryHeroOfABandAtRestIsDrawnApartWhileItsTriggersStayOnTheTrail) {
             const Vec2 at = PositionOf(*heroes[i]);
             EXPECT_THAT(Vec2(heroes[i]->modelPre->bodyCol->GetNode().Position()), IsAt(at.x, at.y));
             EXPECT_THAT(Vec2(heroes[i]->modelPre->footCol->GetNode().Position()), IsAt(at.x, at.y));
+        }
+    }
+}
+
+TEST_F(Hero, ANewcomersNameKeepsOffTheBarsOfTheBandWhereverItFallsIn) {
+    for (const Vec2 march : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
+        BeginStandard();
+        Push(march);
+        Run(0.5f);
+        Battle().AddTeammateExp(weapon_Bow);
+        // While the name shows: the newcomer falls in behind, and comes to rest behind a leader stopped by the wall.
+        for (float gone = 0; gone < TeammateControlPre::kNameSeconds; gone += kFrame) {
+            Step();
+            for (const auto& root : engine::SceneList().Active().Roots()) {
+                ASSERT_THAT(AuditFigures(*root), IsEmpty()) << "marching " << march.x << ", " << march.y;
+            }
         }
     }
 }

@@ -14,6 +14,7 @@
 using namespace engine;
 using namespace GameData;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 namespace {
@@ -105,6 +106,26 @@ TEST_F(MainMenu, TheDifficultyItselfWearsNoFrameOfTheButtonsBesideIt) {
     for (const auto& part : Panel().hardChooseGo->Children()) {
         if (part->Get<Button>()) continue;
         for (const Image* image : part->GetAllInTree<Image>()) EXPECT_THAT(framed, Not(Contains(image->sprite)));
+    }
+}
+
+TEST_F(MainMenu, ALockedCardTellsWhatOpensItAsTheHonoursDo) {
+    AchievementOpenGZ& honour = Game().allGameGz.achievementOpenDic.at(weapon_Knife);
+    for (const char* language : {"English", "简体中文"}) {
+        SCOPED_TRACE(language);
+        Words().SetLanguage(language);
+        honour.isOpen = false;
+        Arrive();
+        Click(*Panel().newGameButton);
+        const std::string& locked = Card(weapon_Knife).lockedText->Text();
+        EXPECT_THAT(locked, HasSubstr(Translate("Rank/" + honour.thisGz->achievementNeedPropertyLo)));
+        EXPECT_THAT(locked, HasSubstr(std::to_string(honour.thisGz->openNeedCount)));
+
+        // Once the honour is earned, the kind is found in battle, and only the recruiting is left.
+        honour.isOpen = true;
+        Arrive();
+        Click(*Panel().newGameButton);
+        EXPECT_EQ(Card(weapon_Knife).lockedText->Text(), Translate("FirstHero/Locked"));
     }
 }
 

@@ -24,6 +24,8 @@ class TeammateControlPre : public engine::Component {
 public:
     /// How long after its arrival only hell can hurt it.
     static constexpr float kProtectSeconds = 3;
+    /// How long the name of a hero who has just joined shows.
+    static constexpr float kNameSeconds = 2.5f;
 
     void OnCreate() override;
     void Init(const TeammateGZ& gz, bool leads, engine::Vec3 insPos);

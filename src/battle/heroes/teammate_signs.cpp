@@ -32,6 +32,10 @@ constexpr float kPipSize = 6;
 constexpr float kFollowerBadgeScale = 0.6f;
 /// Just below the feet, so that the signs sort in front of their own hero.
 constexpr float kSignsDrop = 0.01f;
+/// Where the middle of a name is: over the head, since the bars hang below the feet and a name there would lie across
+/// the bars of whoever stands just in front. The leader's goes over its pennant.
+constexpr float kFollowerNameHeight = 62;
+constexpr float kLeaderNameHeight = 106;
 
 Image& AddImage(Node& parent, std::string_view sprite, Vec2 centre, Vec2 size, engine::Color color = {}) {
     auto& image = engine::AddRect(parent, sprite, engine::Centred(centre, size)).Add<Image>(sprite);
@@ -77,11 +81,10 @@ void BuildLeaderMarks(TeammateControlPre& hero, Node& marks) {
 
 void BuildName(TeammateControlPre& hero, Node& name) {
     static const engine::AnimationSet clips{{"Introduce",
-                                             2.5f,
+                                             TeammateControlPre::kNameSeconds,
                                              false,
                                              {{"", Channel::Alpha, {{0, 0}, {0.06f, 1}, {0.8f, 1}, {1, 0}}},
                                               {"", Channel::Y, {{0, 8}, {0.1f, 0}, {1, 0}}}}}};
-    name.localPosition.y = -40;
     hero.nameText = name.Add<engine::Label>(
         "", engine::TextStyle{.size = 17, .color = palette::paper, .outline = 2.5f, .outlineColor = palette::ink});
     name.Add<engine::LocalisedLabel>();
@@ -100,6 +103,7 @@ void TeammateControlPre::SignsInit() {
     HpBarSet();
     lvStarSp->color = CanvaManager::Instance->lvColorDic.at(lv);
     nameTextLo->SetTerm(GameData::Joined(GameData::termPrefix_Hero, thisTeammateConfigGz->nameLo));
+    nameText->GetNode().localPosition.y = isLeader ? kLeaderNameHeight : kFollowerNameHeight;
     // Names would cover each other, so only the newest is shown; of the band that opens the battle, the leader's.
     const BattleManagerBase& battle = *BattleManagerBase::Live();
     const bool isIntroduced = isLeader || battle.hud;

@@ -6,6 +6,8 @@
 #include "data/config/weapon_star_config.h"
 #include "data/gamedata/game_data.h"
 #include "data/resources/rescoures_manager.h"
+#include "engine/text/localisation.h"
+#include "flow/game/game_manager.h"
 #include "flow/scenes/main_menu_manager.h"
 #include "screens/kit/kit.h"
 #include "screens/tips.h"
@@ -61,7 +63,20 @@ void AddLockedLook(UI_ChooseFirstHeroButton& card, const std::string& figure, st
     Caption(band, WeaponTerm(kind), Fill(62, 2, 10, 2), style::title.Sized(25).Coloured(palette::paper).Left());
     Picture(look, "ui/disc", At(anchor::bottomLeft, {12, 48}, Vec2(96)), palette::stone.WithAlpha(0.6f));
     Icon(look, figure, At(anchor::bottomLeft, {-8, 26}, {128, 140})).color = colors::black.WithAlpha(0.85f);
-    Caption(look, "FirstHero/Locked", Fill(132, 70, 16, 24), style::prose.Sized(20));
+    card.lockedText = Value(look, "Locked", Fill(132, 70, 16, 24), style::prose.Sized(20));
+}
+
+/// What opens a locked kind: the honour that lets it be found in battle, while it is still to be earned, and then
+/// recruiting it there.
+std::string HowToOpen(std::string_view kind) {
+    const auto& honours = GameManager::Instance->allGameGz.achievementOpenDic;
+    const auto honour = honours.find(kind);
+    if (honour == honours.end() || honour->second.isOpen) return Translate("FirstHero/Locked");
+    const AchievementOpenConfigGZ& row = *honour->second.thisGz;
+    const std::string need =
+        fmt::format("{} {}", Translate(GameData::Joined(GameData::termPrefix_Rank, row.achievementNeedPropertyLo)),
+                    row.openNeedCount);
+    return fmt::format(fmt::runtime(Translate("FirstHero/LockedUntil")), need);
 }
 
 }  // namespace
@@ -87,7 +102,10 @@ void UI_ChooseFirstHeroButton::UISet(std::string_view kindName, int openLv, int 
     isOpen = openLv != 0;
     hasGo->SetActive(isOpen);
     noGo->SetActive(!isOpen);
-    if (!isOpen) return;
+    if (!isOpen) {
+        lockedText->SetText(HowToOpen(kindName));
+        return;
+    }
 
     ShowProgress(*openProText, openLv, GameData::heroMaxLv);
     titleLo->SetTerm(WeaponTerm(kindName));

@@ -30,4 +30,6 @@ public:
     engine::Ref<engine::Node> cdStarsTran;
     engine::Ref<engine::Node> rangeStarsTran;
     engine::Ref<engine::LocalisedLabel> titleLo;
+    /// On the locked look: what opens the kind.
+    engine::Ref<engine::Label> lockedText;
 };

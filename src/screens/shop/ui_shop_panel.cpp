@@ -7,6 +7,7 @@
 
 #include "data/gamedata/game_data.h"
 #include "engine/text/localisation.h"
+#include "engine/ui/canvas.h"
 #include "flow/game/game_manager.h"
 #include "flow/scenes/shopping_manager.h"
 #include "flow/sound/audio_manager.h"
@@ -64,7 +65,12 @@ void UI_ShopPanel::Build(Node& node) {
     window.uI_ShopChooseUpPreDicTranProp = AddShelf(panel, "Shop/Supplies", 252, items.subspan(weaponCount), group);
     window.uI_ShopChooseUpPreDicTranWeapon->Child(0).Get<Toggle>()->SetOn(true);
     AddDetails(window, panel);
-    window.moneyText = kit::MoneyCounter(panel, At(anchor::topRight, {-32, -40}, {190, 46}));
+    constexpr Vec2 counterCorner{-32, -40};
+    constexpr Vec2 counterSize{190, 46};
+    window.moneyText = kit::MoneyCounter(panel, At(anchor::topRight, counterCorner, counterSize));
+    // Beside the counter, the headings of the shelves leave room for a line.
+    const Vec2 answers(counterCorner.x - counterSize.x - 16, counterCorner.y - counterSize.y / 2);
+    window.answersPlace = AddRect(panel, "Answers", At(anchor::topRight, answers, {0, 0}));
     window.backButton = kit::CloseButton(panel);
 }
 
@@ -82,8 +88,10 @@ void UI_ShopPanel::OnCreate() {
 
 void UI_ShopPanel::OnShow() {
     UI_WindowBase::OnShow();
-    // The answers to a purchase go to the screen's edge, below the panel, so that they cover nothing of the item.
-    LowerBottomTips(true);
+    // The answers to a purchase go beside the coins that they are about, where they cover nothing of the items: the
+    // panel leaves too little of the screen's edge for them.
+    Canvas::LayOutAll();
+    PinBottomTips(answersPlace->Get<UiRect>()->OnCanvas().Centre());
     MoneySet();
     for (const auto& [key, card] : uI_ShopChooseUpPreDic)
         card->UiSet(GameManager::Instance->allGameGz.shoppingDic.at(key));

@@ -35,4 +35,6 @@ public:
     engine::Ref<engine::Label> chooseAllContentText;
     engine::Ref<engine::Label> upPriceText;
     engine::Ref<engine::Label> moneyText;
+    /// Where the answers to a purchase are shown.
+    engine::Ref<engine::Node> answersPlace;
 };

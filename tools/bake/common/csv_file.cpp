@@ -30,6 +30,33 @@ void EndRow(int /*terminator*/, void* context) {
     sheet.rows.push_back(std::exchange(sheet.openRow, {}));
 }
 
+long LineAt(std::string_view text, std::size_t offset) {
+    return 1 + std::ranges::count(text.substr(0, offset), '\n');
+}
+
+/// Where the quoted cell that is still open at the end of a sheet began: the parser only finds out at the end.
+std::size_t OpenQuoteOffset(std::string_view text) {
+    std::size_t opened = 0;
+    bool isQuoted = false;
+    bool isCellStart = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isQuoted) {
+            if (c != '"') continue;
+            if (i + 1 < text.size() && text[i + 1] == '"') {
+                ++i;
+            } else {
+                isQuoted = false;
+            }
+        } else if (c == '"' && isCellStart) {
+            isQuoted = true;
+            opened = i;
+        }
+        isCellStart = !isQuoted && (c == ',' || c == '\n' || c == '\r');
+    }
+    return opened;
+}
+
 }  // namespace
 
 std::vector<CsvRow> ReadCsv(const std::filesystem::path& file) {
@@ -44,9 +71,12 @@ std::vector<CsvRow> ReadCsv(const std::filesystem::path& file) {
     const std::size_t parsed = csv_parse(&parser, text.data(), text.size(), AddCell, EndRow, &sheet);
     const bool sound = parsed == text.size() && csv_fini(&parser, AddCell, EndRow, &sheet) == 0;
     csv_free(&parser);
+    if (parsed < text.size()) {
+        throw SourceError(file, fmt::format("line {}: a quotation mark is stray", LineAt(text, parsed)));
+    }
     if (!sound) {
-        const auto line = 1 + std::ranges::count(std::string_view(text).substr(0, parsed), '\n');
-        throw SourceError(file, fmt::format("line {}: a quotation mark is stray or never closed", line));
+        throw SourceError(
+            file, fmt::format("line {}: a quotation mark is never closed", LineAt(text, OpenQuoteOffset(text))));
     }
     return sheet.rows;
 }

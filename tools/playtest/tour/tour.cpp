@@ -317,6 +317,29 @@ void WatchTheBand(Tourist& tourist, int level) {
     mouse.Lift();
 }
 
+/// A hero who joins while the leader marches down the field, at the moment that its name shows as it falls in behind.
+void WatchARecruit(Tourist& tourist, int level) {
+    GameDriver& game = tourist.game;
+    StartBattle(tourist, ContinueRun(tourist, {.progress = 0.5f, .level = level, .bandSize = 1, .isHardy = true}));
+    Walk(game, {{0.5f, 2.5f}});
+    Thumb thumb;
+    const auto march = [&](float seconds) {
+        for (float gone = 0; gone < seconds; gone += GameDriver::kFrame) {
+            thumb.Push({0, -1});
+            game.Step();
+            tourist.Watch("recruit_on_the_march");
+        }
+    };
+    march(0.5f);
+    // As an experience book of a kind not yet in the band does.
+    BattleManagerBase::Live()->AddTeammateExp(GameData::weaponKinds.at(1));
+    march(0.8f);
+    tourist.Snap("recruit_on_the_march");
+    // On until the name has faded, and the recruit has fallen in behind the leader, who stands at the edge by then.
+    march(TeammateControlPre::kNameSeconds);
+    thumb.Lift();
+}
+
 }  // namespace
 
 void TakeTour(GameDriver& game, const TourOptions& options) {
@@ -337,4 +360,5 @@ void TakeTour(GameDriver& game, const TourOptions& options) {
     FightOnEveryGround(tourist, stops);
     ReachEnding(tourist, stops.last);
     WatchTheBand(tourist, stops.byGround.front());
+    WatchARecruit(tourist, stops.byGround.front());
 }

@@ -10,9 +10,14 @@
 #include "driver/open_windows.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "framework/root/velk_frame_root.h"
+#include "framework/ui/ui_bgm_name_pre.h"
+#include "framework/ui/ui_system.h"
 #include "player/thumb.h"
 
 using namespace engine;
+using VelkFrame::UISystem;
 
 namespace {
 
@@ -26,6 +31,28 @@ std::vector<const Node*> ScreensInFront() {
         if (&canvas->GetNode().GetScene() == &SceneList().Active()) screens.push_back(&canvas->GetNode());
     }
     return screens;
+}
+
+/// What the window manager draws over every window: the tips and the music banner.
+std::vector<const Node*> Overlays() {
+    const UISystem& system = *VelkFrame::VelkFrameRoot::RootTransform().GetInTree<UISystem>();
+    return {&*system.UITipsItemParentTop,          &*system.UITipsItemParentTopSpread, &*system.UITipsItemParentBottom,
+            &*system.UITipsItemParentBottomSpread, &*system.UITipsItemParentMiddle,    &system.bgmPre->GetNode()};
+}
+
+/// Whether the frontmost window darkens or covers all that lies behind it, as a dialog does.
+bool IsFieldHidden() {
+    const auto windows = OpenWindows();
+    if (windows.empty()) return false;
+    const Rect screen = Rect::Around(Vec2(0), Canvas::Size() * 0.5f);
+    Canvas::LayOutAll();
+    for (const Image* image : windows.back()->GetNode().GetAllInTree<Image>()) {
+        const auto* rect = image->GetNode().Get<UiRect>();
+        if (image->color.a < 0.5f || !rect) continue;
+        const Rect area = rect->OnCanvas();
+        if (area.Contains(screen.min) && area.Contains(screen.max)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -42,9 +69,33 @@ void Tourist::Photograph(std::string_view name) {
 
 void Tourist::Snap(std::string_view name) {
     Photograph(name);
+    const auto report = [&](const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults) game.errors.push_back(fmt::format("{}: {}", name, fault));
+    };
+    // The overlays lie over the frontmost screen, and are audited once, with it.
+    const std::vector<const Node*> overlays = Overlays();
+    bool isFront = true;
     for (const Node* screen : ScreensInFront()) {
-        for (const std::string& fault : AuditLayout(*screen)) game.errors.push_back(fmt::format("{}: {}", name, fault));
+        report(AuditLayout(*screen, isFront ? overlays : std::vector<const Node*>{}));
+        isFront = false;
     }
+    report(AuditField());
+}
+
+void Tourist::Watch(std::string_view name) {
+    for (const std::string& fault : AuditField()) {
+        const std::string told = fmt::format("{}: {}", name, fault);
+        if (watched.insert(told).second) game.errors.push_back(told);
+    }
+}
+
+std::vector<std::string> Tourist::AuditField() const {
+    std::vector<std::string> faults;
+    if (IsFieldHidden()) return faults;
+    for (const auto& root : SceneList().Active().Roots()) {
+        for (std::string& fault : AuditFigures(*root)) faults.push_back(std::move(fault));
+    }
+    return faults;
 }
 
 void Tourist::Admire(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "driver/game_driver.h"
@@ -18,6 +19,9 @@ public:
     void Snap(std::string_view name);
     /// As `Snap`, once entrances have played out.
     void Admire(std::string_view name);
+    /// Audits the signs of the figures on the field, as `Snap` does but without a picture, for what shows only a
+    /// moment: call it on every frame of the moment. Each fault is told once under this name.
+    void Watch(std::string_view name);
 
     /// Lets the autopilot fight until `done`, which is given the seconds of the level so far, or until the battle is
     /// decided.
@@ -35,7 +39,12 @@ public:
     GameDriver& game;
 
 private:
+    /// The signs of the figures on the field, unless a window in front hides the field.
+    std::vector<std::string> AuditField() const;
+
     std::string folder;
     int pictureCount = 0;
+    /// What `Watch` has told.
+    std::set<std::string> watched;
     engine::Random random;
 };
