@@ -71,7 +71,7 @@ void BuildMiddleTip(Node& node) {
     tip.bg = kit::Picture(node, "ui/notice", Fill(36, 2, 0, 2));
     tip.iconBg = kit::Picture(node, "ui/notice_disc", At(anchor::left, {0, 0}, Vec2(84)));
     tip.icon = kit::Icon(tip.iconBg->GetNode(), "", Centred({0, 0}, Vec2(0)));
-    tip.icon->GetNode().localScale = Vec3(0.8f);
+    tip.icon->GetNode().LocalScale() = Vec3(0.8f);
     kit::Caption(node, "Achievements/Earned", Fill(88, 12, 14, 44),
                  kit::style::label.Sized(18).Coloured(kit::palette::gold).Left());
     tip.infoText = kit::Value(node, "Text", Fill(88, 34, 14, 14), kit::style::button.Sized(24).Left());
@@ -142,7 +142,7 @@ void BuildInterface(Node& node) {
 
 void LowerBottomTips(bool isLow) {
     Node& area = *VelkFrameRoot::RootTransform().GetInTree<UISystem>()->UITipsItemParentBottom;
-    area.localPosition.y = isLow ? kLowBottomTipsInset : kBottomTipsInset;
+    area.LocalPosition().y = isLow ? kLowBottomTipsInset : kBottomTipsInset;
     area.Get<GridLayout>()->columns = isLow ? kMostBottomTips : 1;
 }
 

@@ -114,12 +114,12 @@ TEST_F(EnemyTeam, KeepsFacingTheWayItLastWentWhileItMarchesUpOrDown) {
         for (const float across : {1.f, -1.f}) {
             team.leaderFaction = {across, 0};
             Run(3 * team.girdTime);
-            ASSERT_EQ(unit.factionTran->localScale.x, -across);
+            ASSERT_EQ(unit.factionTran->LocalScale().x, -across);
             team.leaderFaction = {0, 1};
             std::vector<float> facings;
             for (int frame = 0; frame < 300; ++frame) {
                 Step();
-                facings.push_back(unit.factionTran->localScale.x);
+                facings.push_back(unit.factionTran->LocalScale().x);
             }
             EXPECT_THAT(facings, Each(-across)) << "speed " << speed << ", after marching " << across;
         }

@@ -41,8 +41,8 @@ Image& AddImage(Node& parent, std::string_view sprite, Vec2 centre, Vec2 size, e
 
 Node& AddMark(Node& parent, std::string_view sprite, Vec2 position, float scale) {
     Node& node = parent.AddChild(sprite);
-    node.localPosition = {position, 0};
-    node.localScale = Vec3(scale * engine::kPixelsPerUnit);
+    node.LocalPosition() = {position, 0};
+    node.LocalScale() = Vec3(scale * engine::kPixelsPerUnit);
     node.Add<engine::SpriteRenderer>(sprite);
     return node;
 }
@@ -63,7 +63,7 @@ void BuildBadge(TeammateControlPre& hero, Node& badge) {
 
     hero.lvStarSp = AddImage(badge, "marks/star", {-17, -15}, Vec2(26));
     Node& number = hero.lvStarSp->GetNode().AddChild("Level");
-    number.localPosition.y = -1;
+    number.LocalPosition().y = -1;
     hero.lvText = number.Add<engine::Label>("", engine::TextStyle{.size = 13, .color = palette::ink});
 }
 
@@ -81,7 +81,7 @@ void BuildName(TeammateControlPre& hero, Node& name) {
                                              false,
                                              {{"", Channel::Alpha, {{0, 0}, {0.06f, 1}, {0.8f, 1}, {1, 0}}},
                                               {"", Channel::Y, {{0, 8}, {0.1f, 0}, {1, 0}}}}}};
-    name.localPosition.y = -40;
+    name.LocalPosition().y = -40;
     hero.nameText = name.Add<engine::Label>(
         "", engine::TextStyle{.size = 17, .color = palette::paper, .outline = 2.5f, .outlineColor = palette::ink});
     name.Add<engine::LocalisedLabel>();
@@ -95,7 +95,7 @@ void TeammateControlPre::SignsInit() {
     flag->SetActive(isLeader);
     notCanAtt->SetActive(false);
     hasRecordTips->SetActive(false);
-    badge->localScale = Vec3(isLeader ? 1 : kFollowerBadgeScale);
+    badge->LocalScale() = Vec3(isLeader ? 1 : kFollowerBadgeScale);
     ExpBarSet();
     HpBarSet();
     lvStarSp->color = CanvaManager::Instance->lvColorDic.at(lv);
@@ -110,7 +110,7 @@ void TeammateControlPre::SignsInit() {
 
 void TeammateControlPre::DrawAside(Vec2 offset) {
     modelPre->DrawAside(offset);
-    signs->GetNode().localPosition = {offset.x, offset.y - kSignsDrop, 0};
+    signs->GetNode().LocalPosition() = {offset.x, offset.y - kSignsDrop, 0};
 }
 
 void TeammateControlPre::HpBarSet() {
@@ -136,7 +136,7 @@ void BuildTeammateControl(Node& root) {
     auto& hero = root.Add<TeammateControlPre>();
     root.Add<TeammateMove>();
     Node& signs = root.AddChild("Signs");
-    signs.localScale = Vec3(1 / engine::kPixelsPerUnit);
+    signs.LocalScale() = Vec3(1 / engine::kPixelsPerUnit);
     hero.signs = signs.Add<engine::SortingGroup>();
     BuildBadge(hero, signs.AddChild("Badge"));
     BuildLeaderMarks(hero, signs.AddChild("Leader"));
