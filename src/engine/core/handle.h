@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -29,6 +30,7 @@ public:
         free.pop_back();
         return index;
     }
+    void Reserve(std::size_t count) { free.reserve(count); }
     void Give(std::uint32_t index) {
         free.push_back(index);
         std::ranges::push_heap(free, std::greater{});
@@ -44,6 +46,11 @@ public:
     /// Counts from `first`, which is at least 1.
     explicit Generations(std::uint32_t first = 1) : first(std::max(first, 1u)) {}
 
+    /// Room for so many slots, taken now rather than while they are being handed out.
+    void Reserve(std::size_t count) {
+        current.reserve(count);
+        free.Reserve(count);
+    }
     Handle Take() {
         const auto count = static_cast<std::uint32_t>(current.size());
         const std::uint32_t index = free.Take(count);

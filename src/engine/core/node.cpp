@@ -73,7 +73,17 @@ void Node::RetireTree() {
 
 Node* Node::Container() const {
     const std::uint32_t above = Core().parent;
-    return above == NodeCore::kNone || above == NodeCore::kTrunk ? nullptr : &Cores().Owner(above);
+    if (above == NodeCore::kNone || above == NodeCore::kTrunk) return nullptr;
+    return &Cores().Owner(above & ~NodeCore::kTrunkMark);
+}
+
+void Node::SetContainer(Node* container) {
+    std::uint32_t& above = Core().parent;
+    if (!container) {
+        above = NodeCore::kNone;
+    } else {
+        above = container->coreIndex | (container->Core().parent == NodeCore::kTrunk ? NodeCore::kTrunkMark : 0);
+    }
 }
 
 Node* Node::Parent() const {
@@ -200,12 +210,10 @@ Vec3 Node::Position() const {
     const NodeCore* core = &cores.At(coreIndex);
     Vec2 point = core->anchorPoint + Vec2(core->localPosition);
     float depth = core->localPosition.z;
-    for (std::uint32_t above = core->parent; above != NodeCore::kNone;) {
-        core = &cores.At(above);
-        if (core->parent == NodeCore::kTrunk) break;
+    while (core->parent < NodeCore::kTrunkMark) {
+        core = &cores.At(core->parent);
         point = core->LocalMatrix() * point;
         depth += core->localPosition.z;
-        above = core->parent;
     }
     return {point, depth};
 }
@@ -213,7 +221,8 @@ Vec3 Node::Position() const {
 void Node::SetPosition(Vec3 position) {
     Vec2 inParent(position);
     // Counted from the parent whose matrix applies to this node, as `Position` does.
-    if (const Node* above = Container(); above && above->Core().parent != NodeCore::kTrunk) {
+    if (const std::uint32_t parentCore = Core().parent; parentCore < NodeCore::kTrunkMark) {
+        const Node* above = &Cores().Owner(parentCore);
         position.z -= above->Position().z;
         inParent = above->WorldMatrix().Inverse(position);
     }

@@ -154,7 +154,7 @@ private:
     NodeCore& Core() const { return Cores().At(coreIndex); }
     /// The node whose children hold this one: its parent, or its scene's trunk. Null outside any tree.
     Node* Container() const;
-    void SetContainer(Node* container) { Core().parent = container ? container->coreIndex : NodeCore::kNone; }
+    void SetContainer(Node* container);
     /// Makes this node a scene's trunk, which places nothing.
     void BecomeTrunk() { Core().parent = NodeCore::kTrunk; }
     template <class T>

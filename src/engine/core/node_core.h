@@ -17,8 +17,11 @@ class Node;
 struct NodeCore {
     /// The parent of a node outside any tree.
     static constexpr std::uint32_t kNone = ~0u;
-    /// The parent of a scene's trunk, which stands above the top-level nodes and places nothing.
+    /// The parent of a scene's trunk, which stands above the top-level nodes.
     static constexpr std::uint32_t kTrunk = ~1u;
+    /// Marks the parent of a top-level node, its scene's trunk. A trunk places nothing, so the walks up a tree stop
+    /// at the first parent that is so marked or is none of the above: at the first that is not below this.
+    static constexpr std::uint32_t kTrunkMark = 1u << 31;
 
     Affine LocalMatrix() const {
         return {turn * localScale.x, Vec2(-turn.y, turn.x) * localScale.y, anchorPoint + Vec2(localPosition)};
@@ -65,11 +68,9 @@ public:
     Affine WorldMatrix(std::uint32_t index) const {
         const NodeCore* core = &At(index);
         Affine matrix = core->LocalMatrix();
-        for (std::uint32_t above = core->parent; above != NodeCore::kNone;) {
-            core = &At(above);
-            if (core->parent == NodeCore::kTrunk) break;
+        while (core->parent < NodeCore::kTrunkMark) {
+            core = &At(core->parent);
             matrix = core->LocalMatrix() * matrix;
-            above = core->parent;
         }
         return matrix;
     }

@@ -7,27 +7,33 @@
 
 namespace engine {
 
-/// Recycles records at fixed addresses, and tells a stale handle from a live one. `T` has a `Handle id`.
+/// Recycles records at fixed addresses, and tells a stale handle from a live one. `T` has a `Handle id`, which
+/// keeps the slot's generation: it moves on when the record is given back.
 template <class T>
 class SlotPool {
 public:
     T& Take() {
-        const Handle id = generations.Take();
-        if (id.index == slots.size()) slots.push_back(std::make_unique<T>());
-        T& record = *slots[id.index];
-        record.id = id;
-        return record;
+        const auto count = static_cast<std::uint32_t>(slots.size());
+        const std::uint32_t index = free.Take(count);
+        if (index == count) {
+            slots.push_back(std::make_unique<T>());
+            slots.back()->id = {index, 1};
+        }
+        return *slots[index];
     }
     void Give(T& record) {
-        const Handle id = record.id;
+        const Handle next{record.id.index, record.id.generation + 1};
         record = T();
-        generations.Give(id);
+        record.id = next;
+        free.Give(next.index);
     }
-    T* Find(Handle id) const { return generations.IsCurrent(id) ? slots[id.index].get() : nullptr; }
+    T* Find(Handle id) const {
+        return id.index < slots.size() && slots[id.index]->id == id ? slots[id.index].get() : nullptr;
+    }
 
 private:
     std::vector<std::unique_ptr<T>> slots;
-    Generations generations;
+    FreeSlots free;
 };
 
 }  // namespace engine

@@ -16,7 +16,10 @@ public:
     static constexpr int kLayerCount = 32;
     static constexpr std::uint32_t kAllLayers = ~0u;
 
-    Physics() { meets.fill(kAllLayers); }
+    Physics() {
+        meets.fill(kAllLayers);
+        spells.Reserve(kCrowdColliders);
+    }
 
     /// From now on only these pairs of layers are tested; until it is called, all are.
     void SetLayerPairs(std::initializer_list<std::pair<int, int>> pairs);
@@ -31,6 +34,8 @@ public:
 
 private:
     friend class Collider;
+    /// So many colliders may be switched on before their table grows: a battle's largest crowds.
+    static constexpr std::size_t kCrowdColliders = 4096;
 
     /// One spell of a collider's being switched on.
     struct Entry {
