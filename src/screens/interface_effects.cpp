@@ -9,12 +9,12 @@ void FlashUI::OnEnable() {
 }
 
 void MoveUI::OnCreate() {
-    y = GetNode().localPosition.y;
+    y = GetNode().LocalPosition().y;
 }
 
 void MoveUI::OnEnable() {
     engine::Node& node = GetNode();
-    node.localPosition = {node.localPosition.x, y, 0};
+    node.LocalPosition() = {node.LocalPosition().x, y, 0};
     bob = engine::TweenLocalMoveY(node, y + yPos, moveTime).SetLoop(engine::Loop::Yoyo);
 }
 

@@ -89,7 +89,7 @@ void BuildMiddleTip(Node& node) {
     tip.bg = kit::Picture(node, "ui/notice", Fill(36, 2, 0, 2));
     tip.iconBg = kit::Picture(node, "ui/notice_disc", At(anchor::left, {0, 0}, Vec2(84)));
     tip.icon = kit::Icon(tip.iconBg->GetNode(), "", Centred({0, 0}, Vec2(0)));
-    tip.icon->GetNode().localScale = Vec3(0.8f);
+    tip.icon->GetNode().LocalScale() = Vec3(0.8f);
     kit::Caption(node, "Achievements/Earned", Fill(88, 12, 14, 44),
                  kit::style::label.Sized(18).Coloured(kit::palette::gold).Left());
     tip.infoText = kit::Value(node, "Text", Fill(88, 34, 14, 14), kit::style::button.Sized(24).Left());

@@ -119,13 +119,13 @@ TEST_F(EnemyTeam, FacesLeftSteadilyWhileItMarchesUpOrDown) {
             for (const float across : {1.f, -1.f}) {
                 team.leaderFaction = {across, 0};
                 Run(3 * team.girdTime / timeScale);
-                ASSERT_EQ(unit.factionTran->localScale.x, -across);
+                ASSERT_EQ(unit.factionTran->LocalScale().x, -across);
                 team.leaderFaction = {0, across};
                 ASSERT_TRUE(RunUntil([&] { return std::abs(unit.moveFaction.y) > 0.5f; }, 1));
                 std::vector<float> facings;
                 for (float seconds = 0; seconds < 5; seconds += Time().delta) {
                     Step();
-                    facings.push_back(unit.factionTran->localScale.x);
+                    facings.push_back(unit.factionTran->LocalScale().x);
                 }
                 EXPECT_THAT(facings, Each(1))
                     << "speed " << speed << ", after marching " << across << ", time scale " << timeScale;

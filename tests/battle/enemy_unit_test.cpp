@@ -63,14 +63,15 @@ TEST_F(Enemy, FacesRightOnlyForAPointBeyondItsLongestStrideToTheRight) {
     };
     for (const auto& [facing, offset, faced] : cases) {
         unit.SetTargetPos({facing == right ? x + 1 : x - 1, 2, 0});
-        ASSERT_EQ(unit.factionTran->localScale.x, facing);
+        ASSERT_EQ(unit.factionTran->LocalScale().x, facing);
         unit.SetTargetPos({x + offset, 3, 0});
-        EXPECT_EQ(unit.factionTran->localScale.x, faced) << "facing " << facing << ", a point " << offset << " across";
+        EXPECT_EQ(unit.factionTran->LocalScale().x, faced)
+            << "facing " << facing << ", a point " << offset << " across";
     }
     unit.SetTargetPos({1, 2, 0});
     unit.GetNode().SetPosition({-1, 2, 0});
     unit.SetTargetPos({0, 2, 0});
-    EXPECT_EQ(unit.factionTran->localScale.x, left) << "a point at x 0 turns nobody";
+    EXPECT_EQ(unit.factionTran->LocalScale().x, left) << "a point at x 0 turns nobody";
 }
 
 TEST_F(Enemy, StartsAsANewOneWhenItIsReused) {
@@ -194,7 +195,7 @@ TEST_F(Chaser, WalksAtTheLeaderAtTheSpeedOfItsSpawning) {
     Survival().speedAdd = 3;
     Run(1);
     EXPECT_NEAR(glm::distance(unit.GetNode().Position(), Leader().GetNode().Position()), 3.5f, 0.06f);
-    EXPECT_EQ(unit.factionTran->localScale, V3_FuOne);
+    EXPECT_EQ(unit.factionTran->LocalScale(), V3_FuOne);
 
     unit.Freeze();
     const Vec3 frozenAt = unit.GetNode().Position();

@@ -230,10 +230,10 @@ TEST_F(Hero, TheLeaderAnswersAtOnceAtFullSpeedAndSlidesAlongTheWall) {
     EXPECT_THAT(PositionOf(Leader()), IsAt(4, 1.77f));
     Push({0, -1});
     Step(2);
-    for (const auto& hero : Battle().teammateList) EXPECT_EQ(hero->factionTran->localScale, V3_FuOne);
+    for (const auto& hero : Battle().teammateList) EXPECT_EQ(hero->factionTran->LocalScale(), V3_FuOne);
     Push({-1, 0});
     Step(2);
-    for (const auto& hero : Battle().teammateList) EXPECT_EQ(hero->factionTran->localScale, engine::Vec3(1));
+    for (const auto& hero : Battle().teammateList) EXPECT_EQ(hero->factionTran->LocalScale(), engine::Vec3(1));
 }
 
 TEST_F(Hero, FollowersKeepToTheLeadersPathAndStopBehindIt) {
@@ -309,16 +309,16 @@ TEST_F(Hero, AModelComesBackFromTheMenusPlain) {
     const auto look = [&model] {
         std::vector<std::tuple<const void*, const void*, float, float>> parts;
         for (const auto& part : model.bodySprArray) {
-            parts.emplace_back(part->sprite, part->material, part->GetNode().localPosition.y, part->color.g);
+            parts.emplace_back(part->sprite, part->material, part->GetNode().LocalPosition().y, part->color.g);
         }
-        return std::tuple(parts, model.faction->localScale.x, model.anim->GetNode().localScale.x);
+        return std::tuple(parts, model.faction->LocalScale().x, model.anim->GetNode().LocalScale().x);
     };
     const auto plain = look();
     model.Enlarge();
     model.MarkAsFollower();
     model.SetBlack();
     model.Tint(engine::colors::red);
-    model.faction->localScale = V3_FuOne;
+    model.faction->LocalScale() = V3_FuOne;
     model.UnInit();
     model.UnInit();
     ASSERT_EQ(InstanceManager::InsTeammateModelPre("hero/axe_5", &stand), &model);
@@ -333,9 +333,9 @@ TEST_F(HeroTable, EveryRowHasAModelInBothSizes) {
     for (const auto& [name, row] : RescouresManager::GetConfig<TeammateConfig>()->dicNameTeam) {
         TeammateModelPre* model = InstanceManager::InsTeammateModelPre(row->prefabName, &stand);
         ASSERT_TRUE(model) << name;
-        const float height = model->bodySprArray.back()->GetNode().localPosition.y;
+        const float height = model->bodySprArray.back()->GetNode().LocalPosition().y;
         model->Enlarge();
-        EXPECT_NEAR(model->bodySprArray.back()->GetNode().localPosition.y, height * TeammateModelPre::kLargeScale,
+        EXPECT_NEAR(model->bodySprArray.back()->GetNode().LocalPosition().y, height * TeammateModelPre::kLargeScale,
                     0.02f);
     }
 }

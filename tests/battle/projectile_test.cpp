@@ -145,7 +145,7 @@ TEST_F(Projectile, ANumberRisesOverTheEnemyThatABlowHasKilled) {
     const Node& number = *label.GetNode().Parent();
     EXPECT_EQ(label.Text(), "-2");
     EXPECT_EQ(label.color, CanvaManager::Instance->lvColorDic.at(2));
-    EXPECT_FLOAT_EQ(number.localScale.x, 1.4f);
+    EXPECT_FLOAT_EQ(number.LocalScale().x, 1.4f);
     EXPECT_FLOAT_EQ(number.Position().x, 2);
     EXPECT_NEAR(number.Position().y, 2.8f, 0.05f);
     Run(0.45f);

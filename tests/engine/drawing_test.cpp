@@ -28,7 +28,7 @@ protected:
         return &sprite;
     }
     Node& Show(Node& node, int page, float height = 0, int layer = 0) {
-        node.localPosition.y = height;
+        node.LocalPosition().y = height;
         node.Add<SpriteRenderer>(Numbered(page), layer);
         return node;
     }
@@ -95,7 +95,7 @@ TEST_F(Drawing, ASlicedBarKeepsItsCapsAsItEmpties) {
     Sprite* bar = Numbered(1);
     bar->border = {Vec2(16, 0), Vec2(16, 0)};
     Node& node = Node::Create("bar");
-    node.localScale = Vec3(1 / kPixelsPerUnit);
+    node.LocalScale() = Vec3(1 / kPixelsPerUnit);
     Place(node, At(anchor::left, {0, 0}, {200, 20}));
     Image& image = node.Add<Image>(bar);
     const auto edges = [&](float fill) {
@@ -178,11 +178,11 @@ TEST_F(Drawing, ParticlesReportTheirEndAndLeaveTheRulesNumbersAlone) {
 TEST_F(Drawing, TheCameraStaysInItsConfinerAndIsCentredWhereThatIsTooSmall) {
     FollowCamera& follower = camera.GetNode().Add<FollowCamera>();
     follower.confiner = Node::Create("confiner");
-    follower.confiner->localPosition = {5, 2, 0};
-    follower.confiner->localScale = {30, 6, 1};
+    follower.confiner->LocalPosition() = {5, 2, 0};
+    follower.confiner->LocalScale() = {30, 6, 1};
     Node& hero = Node::Create("hero");
     follower.Follow(&hero);
-    hero.localPosition = {100, 100, 0};
+    hero.LocalPosition() = {100, 100, 0};
     world.Step(0.01f);
     EXPECT_EQ(camera.GetNode().Position(), Vec3(10, 2, 0));
     camera.orthographicSize = 6;
@@ -194,9 +194,9 @@ TEST_F(Drawing, TheCameraTrailsByTheSameDistanceHoweverUnevenTheFrames) {
     Node& hero = Node::Create("hero");
     camera.GetNode().Add<FollowCamera>().Follow(&hero);
     const auto trailAfter = [&](float seconds) {
-        hero.localPosition.x += 4 * seconds;
+        hero.LocalPosition().x += 4 * seconds;
         world.Step(seconds);
-        return hero.localPosition.x - camera.GetNode().Position().x;
+        return hero.LocalPosition().x - camera.GetNode().Position().x;
     };
     for (int i = 0; i < 40; ++i) trailAfter(0.05f);
     const float settled = trailAfter(0.05f);

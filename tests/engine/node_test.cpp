@@ -107,7 +107,7 @@ TEST_F(Nodes, ADestroyHookThatTakesOutADescendantSavesItWithoutSwitchingItOff) {
     doomed.Add<Meddler>().destroy = [&] { kept.SetParent(&refuge); };
     Step();
     Take();
-    const std::uint32_t life = kept.Life();
+    const Handle life = kept.Life();
 
     doomed.DestroyNow();
     Step();
@@ -129,14 +129,14 @@ TEST_F(Nodes, AComponentThatALaterOneWakesWhileStartingStillStarts) {
 
 TEST_F(Nodes, ReparentingKeepsThePlaceUnderAMirroredAndTurnedParent) {
     Node& parent = Node::Create("parent");
-    parent.localPosition = {3, 1, 0};
-    parent.localScale = {-2, 2, 1};
+    parent.LocalPosition() = {3, 1, 0};
+    parent.LocalScale() = {-2, 2, 1};
     parent.SetLocalRotation(90);
     Node& child = Node::Create("child");
-    child.localPosition = {1, 5, 0};
+    child.LocalPosition() = {1, 5, 0};
     child.SetParent(&parent);
     EXPECT_LT(glm::distance(child.Position(), Vec3(1, 5, 0)), 1e-5f);
-    EXPECT_LT(glm::distance(child.localPosition, Vec3(-2, 1, 0)), 1e-5f);
+    EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(-2, 1, 0)), 1e-5f);
     child.PointUp({1, 0});
     EXPECT_LT(glm::distance(Normalized(child.WorldMatrix().yAxis), Vec2(1, 0)), 1e-5f);
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
@@ -144,24 +144,24 @@ TEST_F(Nodes, ReparentingKeepsThePlaceUnderAMirroredAndTurnedParent) {
 
 TEST_F(Nodes, APlaceFollowsEveryChangeOfParentAndIsNotInheritedByTheNextNode) {
     Node& parent = Node::Create("parent");
-    parent.localPosition = {10, 0, 2};
-    parent.localScale = {2, 2, 1};
+    parent.LocalPosition() = {10, 0, 2};
+    parent.LocalScale() = {2, 2, 1};
     Node& child = parent.AddChild("child");
-    child.localPosition = {1, 1, 1};
+    child.LocalPosition() = {1, 1, 1};
     EXPECT_EQ(child.Position(), Vec3(12, 2, 3));
-    parent.localPosition.x = 20;
+    parent.LocalPosition().x = 20;
     EXPECT_EQ(child.Position(), Vec3(22, 2, 3));
     EXPECT_EQ(child.WorldMatrix().xAxis, Vec2(2, 0));
 
     child.SetParent(nullptr);
     EXPECT_EQ(child.Position(), Vec3(22, 2, 3));
-    parent.localPosition.x = 30;
+    parent.LocalPosition().x = 30;
     EXPECT_EQ(child.Position(), Vec3(22, 2, 3));
 
     child.SetParent(&parent, false);
     EXPECT_EQ(child.Position(), Vec3(30 + 44, 4, 5));
     child.SetPosition({0, 0, 0});
-    EXPECT_EQ(child.localPosition, Vec3(-15, 0, -2));
+    EXPECT_EQ(child.LocalPosition(), Vec3(-15, 0, -2));
 
     // A new node may take over the memory of a destroyed one, but none of its place.
     parent.DestroyNow();

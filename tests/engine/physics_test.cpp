@@ -24,7 +24,7 @@ class Contacts : public EngineFixture {
 protected:
     static Node& Ball(std::string_view name, Vec2 at, int layer = 0) {
         Node& node = Node::Create(name);
-        node.localPosition = {at, 0};
+        node.LocalPosition() = {at, 0};
         node.layer = layer;
         node.Add<CircleCollider>(0.25f);
         node.Add<Feeler>();
@@ -53,7 +53,7 @@ TEST_F(Contacts, AColliderRetakenWithinAStepIsAStrangerToTheContactsGatheredBefo
     Triggers().SetLayerPairs({{1, 2}});
     Ball("first", {0, 0}, 1).Get<Feeler>()->onEnter = [](Node& arrow) {
         arrow.SetActive(false);
-        arrow.localPosition.x = 9;
+        arrow.LocalPosition().x = 9;
         arrow.SetActive(true);
     };
     Ball("second", {0, 0}, 1);
@@ -70,7 +70,7 @@ TEST_F(Contacts, ATileLayerIsOneCollider) {
     for (const int x : {-1, 0, 3}) tiles.SetTile({x, 0}, &lava);
     hell.Add<TileCollider>();
     Node& foot = Ball("foot", {-2, 0.5f});
-    for (; foot.localPosition.x < 2; foot.localPosition.x += 0.25f) StepOnce();
+    for (; foot.LocalPosition().x < 2; foot.LocalPosition().x += 0.25f) StepOnce();
     EXPECT_THAT(Take(), ElementsAre("foot meets hell", "foot leaves hell"));
 }
 
@@ -85,14 +85,14 @@ TEST_F(Contacts, ATurnedBoxHitsOnlyAlongItsLength) {
 TEST_F(Contacts, AColliderIsWhereItsAncestorsHavePutItAtTheStep) {
     Node& team = Node::Create("team");
     Node& member = team.AddChild("member");
-    member.localPosition = {1, 0, 0};
+    member.LocalPosition() = {1, 0, 0};
     member.Add<CircleCollider>(0.25f);
     member.Add<Feeler>();
     Ball("post", {5, 0});
     StepOnce();
     EXPECT_THAT(Take(), IsEmpty());
-    team.localPosition = {3, 0, 0};
-    team.localScale = {2, 1, 1};
+    team.LocalPosition() = {3, 0, 0};
+    team.LocalScale() = {2, 1, 1};
     StepOnce();
     EXPECT_THAT(Take(), ElementsAre("member meets post", "post meets member"));
     member.SetParent(nullptr, false);

@@ -155,11 +155,11 @@ TEST_F(Timing, TweensEaseAndLoop) {
                                      {Ease::Linear, {}, 3, 10},
                                      {Ease::Linear, Loop::Yoyo, 1.25f, 7.5f},
                                      {Ease::Linear, Loop::Incremental, 2.5f, 25}}) {
-        node.localPosition.y = 0;
+        node.LocalPosition().y = 0;
         const Tween tween = TweenLocalMoveY(node, 10, 1).SetEase(ease);
         if (loop) tween.SetLoop(*loop);
         Step(1, seconds);
-        EXPECT_FLOAT_EQ(node.localPosition.y, expected);
+        EXPECT_FLOAT_EQ(node.LocalPosition().y, expected);
         KillTweens(node);
     }
     const Tween empty = TweenLocalMoveY(node, 1, 0).SetLoop(Loop::Incremental);

@@ -45,7 +45,7 @@ TEST_F(MainMenu, TheWallLightsEachKindUpToItsOpenLevel) {
     EXPECT_FALSE(IsDark(weapon_Bow, 3));
     EXPECT_TRUE(IsDark(weapon_Bow, 4));
     EXPECT_EQ(Model(weapon_Bow, 4).GetNode().Parent(), Menu().bowModelTran.Get());
-    EXPECT_EQ(Model(weapon_Bow, 4).GetNode().localPosition, Vec3(0, 3, 0));
+    EXPECT_EQ(Model(weapon_Bow, 4).GetNode().LocalPosition(), Vec3(0, 3, 0));
     EXPECT_EQ(Panel().heroOpenPro->Text(), "4/48");
     EXPECT_FLOAT_EQ(Panel().heroOpenBar->Value(), 4.0f / 48);
 }
@@ -56,8 +56,8 @@ TEST_F(MainMenu, ModelsGoBackToThePoolsFitForBattle) {
     Menu().UnInit();
 
     EXPECT_FALSE(lockedAndMirrored.GetNode().IsActiveInTree());
-    EXPECT_EQ(lockedAndMirrored.GetNode().localScale, Vec3(1));
-    EXPECT_EQ(lockedAndMirrored.faction->localScale, Vec3(1));
+    EXPECT_EQ(lockedAndMirrored.GetNode().LocalScale(), Vec3(1));
+    EXPECT_EQ(lockedAndMirrored.faction->LocalScale(), Vec3(1));
     EXPECT_EQ(lockedAndMirrored.bodySprArray.back()->material, Game().whiteMaterial);
     for (const auto& sprite : lockedAndMirrored.bodySprArray) EXPECT_EQ(sprite->color, colors::white);
 }

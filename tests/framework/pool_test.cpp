@@ -47,7 +47,7 @@ TEST_F(PoolTest, ParkedNodesOutlastScenesAndComeBackOldestFirst) {
     parent.SetPosition({1, 1, 0});
     EXPECT_EQ(PoolSystem::GetGameObject("Coin", &parent), first);
     EXPECT_TRUE(first->IsActiveInTree());
-    EXPECT_EQ(first->localPosition, engine::Vec3(2, 3, 0));
+    EXPECT_EQ(first->LocalPosition(), engine::Vec3(2, 3, 0));
     EXPECT_EQ(PoolSystem::GetGameObject("Coin"), second);
     LoadEmptyScene();
     EXPECT_FALSE(second) << "taken without a parent, it belongs to the scene";

@@ -146,7 +146,7 @@ TEST_F(MusicPlayer, TheRingsDanceToEveryTrackAndStayInBounds) {
 
 TEST_F(MusicPlayer, EachSpokeFollowsItsOwnValueOfTheSpectrum) {
     VisableGroup& third = *Player().vgList.at(2);
-    third.link1->localPosition = third.link2->localPosition = Vec3(0);
+    third.link1->LocalPosition() = third.link2->LocalPosition() = Vec3(0);
     Player().samples.fill(0);
     Player().samples[166] = 0.002f;
     third.LateUpdate();

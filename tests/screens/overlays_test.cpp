@@ -83,26 +83,26 @@ TEST(InterfaceEffects, StartAfreshWheneverTheyAreEnabled) {
         for (int i = 0; i < tenths; ++i) world.Step(0.1f);
     };
     Node& node = Node::Create("Hint");
-    node.localPosition = {3, 100, 7};
+    node.LocalPosition() = {3, 100, 7};
     auto& group = node.Add<CanvasGroup>();
     node.Add<FlashUI>();
     node.Add<MoveUI>();
     run(5);
 
     node.SetActive(false);
-    const float halfway = node.localPosition.y;
+    const float halfway = node.LocalPosition().y;
     group.alpha = 0;
     run(3);
     EXPECT_GT(halfway, 100);
-    EXPECT_EQ(node.localPosition.y, halfway);
+    EXPECT_EQ(node.LocalPosition().y, halfway);
 
     node.SetActive(true);
-    EXPECT_EQ(node.localPosition, Vec3(3, 100, 0));
+    EXPECT_EQ(node.LocalPosition(), Vec3(3, 100, 0));
     EXPECT_EQ(group.alpha, 1);
     run(10);
-    EXPECT_NEAR(node.localPosition.y, 120, 0.01f);
+    EXPECT_NEAR(node.LocalPosition().y, 120, 0.01f);
     run(10);
-    EXPECT_NEAR(node.localPosition.y, 100, 0.01f);
+    EXPECT_NEAR(node.LocalPosition().y, 100, 0.01f);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void BuildDisEffect(Node& root) {
     root.Add<SortingGroup>(sortingLayer::effects);
     root.Add<DisEffectPre>();
     Node& body = root.AddChild("Body");
-    body.localPosition.y = 0.4f;
+    body.LocalPosition().y = 0.4f;
     Node& anim = body.AddChild("Anim");
     for (int i = 0; i < kPuffCount; ++i) anim.AddChild(PuffName(i)).Add<SpriteRenderer>("effects/smoke");
     anim.AddChild("Soul").Add<SpriteRenderer>("effects/soul");

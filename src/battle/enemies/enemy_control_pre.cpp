@@ -48,7 +48,7 @@ void EnemyControlPre::Init(const EnemyGZ& gz, Vec3 insPos, Vec3 faction, EnemyTe
     DataSet(gz, insPos);
     ActionCdSet();
     InsModel();
-    attTipsGo->localPosition.y = kWarningHeight * model->stature;
+    attTipsGo->LocalPosition().y = kWarningHeight * model->stature;
     SetTargetPos(insPos + faction);
     HpBarSet();
     actionCountdown = actionCd;

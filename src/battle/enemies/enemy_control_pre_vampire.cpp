@@ -37,13 +37,13 @@ void EnemyControlPreVampire::Step(float seconds) {
     const Node* leader = playerControl;
     if (isFreeze || !leader || !leader->IsActive()) return;
     // The areas of heroes and enemies lie at the origin, which spares a crowd the walks up the tree.
-    Vec3& position = GetNode().localPosition;
-    const Vec3 way = leader->localPosition - position;
+    Vec3& position = GetNode().LocalPosition();
+    const Vec3 way = leader->LocalPosition() - position;
     const float distance = glm::length(way);
     const float stride = moveSpeed * seconds;
     // It never steps past the leader, or a boss that has caught up would turn round in every frame.
-    position = distance > stride ? position + way * (stride / distance) : leader->localPosition;
-    FactionSet(position.x, leader->localPosition.x);
+    position = distance > stride ? position + way * (stride / distance) : leader->LocalPosition();
+    FactionSet(position.x, leader->LocalPosition().x);
 }
 
 void EnemyControlPreVampire::OnHurt() {

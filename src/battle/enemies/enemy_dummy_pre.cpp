@@ -34,7 +34,7 @@ void BuildEnemyDummy(Node& root) {
     Node& body = root.AddChild("Faction").AddChild("Body");
 
     Node& trigger = AddTriggerNode(body, "BodyTri", tags::enemyDummy, physicsLayer::dummy);
-    trigger.localPosition.y = kBodySize.y / 2;
+    trigger.LocalPosition().y = kBodySize.y / 2;
     dummy.bodyCol = trigger.Add<BoxCollider>(kBodySize);
 
     Node& anim = body.AddChild("Anim");
@@ -45,5 +45,5 @@ void BuildEnemyDummy(Node& root) {
     dummy.bodySpr = dummy.parts;
 
     dummy.attPoint = body.AddChild("FirePos");
-    dummy.attPoint->localPosition = trigger.localPosition;
+    dummy.attPoint->LocalPosition() = trigger.LocalPosition();
 }

@@ -29,13 +29,13 @@ void EnemyModelPre::OnCreate() {
 }
 
 void EnemyModelPre::Init() {
-    GetNode().localPosition = Vec3(0);
+    GetNode().LocalPosition() = Vec3(0);
     bodyCol->SetEnabled(true);
 }
 
 void EnemyModelPre::UnInit() {
     if (!GetNode().IsActive()) return;
-    factionTran->localScale = Vec3(1);
+    factionTran->LocalScale() = Vec3(1);
     factionSign->SetActive(true);
     factionSignSpr->color = colors::white;
     bodyCol->SetEnabled(false);
@@ -69,18 +69,18 @@ void BuildEnemyModel(Node& root, const EnemyLook& look) {
 
     // Heroes aim at this node, so it lies in the middle of the body.
     Node& trigger = AddTriggerNode(body, kBodyTri, tags::enemy, physicsLayer::enemy);
-    trigger.localPosition.y = chest;
+    trigger.LocalPosition().y = chest;
     trigger.Add<BoxCollider>(look.bodySize);
 
     Figure::Build(body, look.dollKey, look.strike);
 
     Node& sign = body.AddChild(kFactionSign);
     // Beside its feet, where it covers neither face nor weapon.
-    sign.localPosition.x = -look.bodySize.x / 2 - 0.25f;
+    sign.LocalPosition().x = -look.bodySize.x / 2 - 0.25f;
     sign.AddChild("Arrow").Add<SpriteRenderer>("marks/direction");
 
     Node& firePos = body.AddChild(kFirePos);
-    firePos.localPosition.y = chest;
+    firePos.LocalPosition().y = chest;
     // Leaves room for the hit effect, so that the first blow on each of a crowd does not allocate.
     firePos.AddChild({}).DestroyNow();
 }

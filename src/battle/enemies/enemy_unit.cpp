@@ -33,14 +33,14 @@ bool EnemyUnit::IsMessenger() const {
 void EnemyUnit::FactionSet(float x, float targetX) {
     if (targetX == 0 || facesRight == (targetX > x)) return;
     facesRight = !facesRight;
-    factionTran->localScale = facesRight ? GameData::V3_FuOne : Vec3(1);
+    factionTran->LocalScale() = facesRight ? GameData::V3_FuOne : Vec3(1);
 }
 
 void EnemyUnit::Freeze() {
     if (isFreeze) return;
     isFreeze = true;
     freezeGo = InstanceManager::InsFreezeGo(&GetNode());
-    freezeGo->localScale = Vec3(model->stature);
+    freezeGo->LocalScale() = Vec3(model->stature);
     anim->SetSpeed(0);
 }
 
@@ -74,7 +74,7 @@ Image& BuildHealthBar(Node& parent, Vec2 cells, float y) {
     constexpr Vec2 kFrame{2, 2};
     const Vec2 size = cells * kPixelsPerUnit;
     Node& bar = AddRect(parent, "HpBar", Centred({0, y}, size));
-    bar.localScale = Vec3(1 / kPixelsPerUnit);
+    bar.LocalScale() = Vec3(1 / kPixelsPerUnit);
     bar.Add<Image>("marks/bar_back");
     Image& fill = AddRect(bar, "Fill", Centred({0, 0}, size - kFrame * 2.f)).Add<Image>("marks/bar_fill");
     fill.color = Color::Hex(0xff5563);

@@ -70,7 +70,7 @@ void TeammateControlPre::UnInit() {
 engine::Routine TeammateControlPre::AllTimeDO() {
     const BattleManagerBase& battle = *BattleManagerBase::Live();
     const BattleSceneManager* standard = BattleSceneManager::Instance;
-    const std::uint32_t life = GetNode().Life();
+    const engine::LifeRef<TeammateControlPre> self(*this);
     float attackTimer = 0;
     float hellTimer = 0;
     float protectTimer = 0;
@@ -81,7 +81,7 @@ engine::Routine TeammateControlPre::AllTimeDO() {
 
         if (!battle.isWin) AdvanceHell(hellTimer);
         // Hell may have pooled it, and its successor may be this very object.
-        if (GetNode().Life() != life) co_return;
+        if (!self) co_return;
 
         if (standard) {
             notCanAtt->SetActive(!standard->isCanAttack);

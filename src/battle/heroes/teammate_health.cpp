@@ -34,9 +34,9 @@ void TeammateControlPre::Hurt(int value) {
 }
 
 void TeammateControlPre::EnterHell() {
-    const std::uint32_t life = GetNode().Life();
+    const engine::LifeRef<TeammateControlPre> self(*this);
     HurtInHell();
-    if (GetNode().Life() != life) return;
+    if (!self) return;
     modelPre->Tint(engine::colors::red);
     AudioManager::Instance->HeroInHellGridAudio();
     isInHell = true;

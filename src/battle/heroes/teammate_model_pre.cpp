@@ -65,8 +65,8 @@ void TeammateModelPre::Init() {
     // The menus share their pools with the battle, and leave locked heroes black.
     SetMaterial(nullptr);
     anim->GetNode().Get<engine::SortingGroup>()->sortingLayer = sortingLayer::figures;
-    anim->GetNode().localScale = Vec3(1);
-    anim->GetNode().localPosition = Vec3(0);
+    anim->GetNode().LocalScale() = Vec3(1);
+    anim->GetNode().LocalPosition() = Vec3(0);
     if (!isPlain) Wear(kBattleDolls);
     isPlain = true;
 }
@@ -74,7 +74,7 @@ void TeammateModelPre::Init() {
 void TeammateModelPre::UnInit() {
     if (!GetNode().IsActive()) return;
     Tint(engine::colors::white);
-    faction->localScale = Vec3(1);
+    faction->LocalScale() = Vec3(1);
     VelkFrame::VelkFrameExtension::GameObjectPushPool(this);
 }
 
@@ -108,7 +108,7 @@ void TeammateModelPre::Wear(std::string_view dollPrefix) {
     if (!doll) return;
     for (std::size_t i = 0; i < bodySprArray.size(); ++i) {
         bodySprArray[i]->sprite = doll->parts.at(i).sprite;
-        bodySprArray[i]->GetNode().localPosition = {doll->parts[i].position, 0};
+        bodySprArray[i]->GetNode().LocalPosition() = {doll->parts[i].position, 0};
     }
 }
 
@@ -120,12 +120,12 @@ void TeammateModelPre::MarkAsLeader() {
 }
 
 void TeammateModelPre::MarkAsFollower() {
-    anim->GetNode().localScale = Vec3(kFollowerScale);
+    anim->GetNode().LocalScale() = Vec3(kFollowerScale);
 }
 
 void TeammateModelPre::DrawAside(Vec2 offset) {
     // The figure's own x is mirrored with its facing.
-    anim->GetNode().localPosition = {offset.x * faction->localScale.x, offset.y, 0};
+    anim->GetNode().LocalPosition() = {offset.x * faction->LocalScale().x, offset.y, 0};
 }
 
 void TeammateModelPre::ShowWalking(bool isWalking) {
@@ -150,7 +150,7 @@ void BuildTeammateModel(Node& node, std::size_t kindIndex, std::string_view artI
     Figure::Build(body, GameData::Joined(kBattleDolls, artId), kStrikes.at(kindIndex))
         .GetNode()
         .Add<engine::SortingGroup>();
-    body.AddChild(kFirePoint).localPosition = {-0.15f, 0.4f, 0};
+    body.AddChild(kFirePoint).LocalPosition() = {-0.15f, 0.4f, 0};
     // Small, so that brushing past a hell cell is safe.
     AddTriggerNode(body, kFootCol, tags::player, physicsLayer::heroFoot).Add<engine::CircleCollider>(0.06f);
     AddTriggerNode(body, kBodyCol, tags::player, physicsLayer::heroBody)

@@ -66,7 +66,7 @@ void TeammateMove::Update() {
     if (isLeader) {
         Lead();
     } else if (const TeammateControlPre* leader = BattleManagerBase::Live()->playerControl) {
-        thisControlPre->factionTran->localScale = leader->factionTran->localScale;
+        thisControlPre->factionTran->LocalScale() = leader->factionTran->LocalScale();
     }
 }
 
@@ -100,7 +100,7 @@ void TeammateMove::Move() {
 }
 
 void TeammateMove::Faction() {
-    thisControlPre->factionTran->localScale = H >= 0 ? GameData::V3_FuOne : Vec3(1);
+    thisControlPre->factionTran->LocalScale() = H >= 0 ? GameData::V3_FuOne : Vec3(1);
 }
 
 void TeammateMove::WalkTrail() {

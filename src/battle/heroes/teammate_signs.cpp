@@ -45,8 +45,8 @@ Image& AddImage(Node& parent, std::string_view sprite, Vec2 centre, Vec2 size, e
 
 Node& AddMark(Node& parent, std::string_view sprite, Vec2 position, float scale) {
     Node& node = parent.AddChild(sprite);
-    node.localPosition = {position, 0};
-    node.localScale = Vec3(scale * engine::kPixelsPerUnit);
+    node.LocalPosition() = {position, 0};
+    node.LocalScale() = Vec3(scale * engine::kPixelsPerUnit);
     node.Add<engine::SpriteRenderer>(sprite);
     return node;
 }
@@ -67,7 +67,7 @@ void BuildBadge(TeammateControlPre& hero, Node& badge) {
 
     hero.lvStarSp = AddImage(badge, "marks/star", {-17, -15}, Vec2(26));
     Node& number = hero.lvStarSp->GetNode().AddChild("Level");
-    number.localPosition.y = -1;
+    number.LocalPosition().y = -1;
     hero.lvText = number.Add<engine::Label>("", engine::TextStyle{.size = 13, .color = palette::ink});
 }
 
@@ -98,12 +98,12 @@ void TeammateControlPre::SignsInit() {
     flag->SetActive(isLeader);
     notCanAtt->SetActive(false);
     hasRecordTips->SetActive(false);
-    badge->localScale = Vec3(isLeader ? 1 : kFollowerBadgeScale);
+    badge->LocalScale() = Vec3(isLeader ? 1 : kFollowerBadgeScale);
     ExpBarSet();
     HpBarSet();
     lvStarSp->color = CanvaManager::Instance->lvColorDic.at(lv);
     nameTextLo->SetTerm(GameData::Joined(GameData::termPrefix_Hero, thisTeammateConfigGz->nameLo));
-    nameText->GetNode().localPosition.y = isLeader ? kLeaderNameHeight : kFollowerNameHeight;
+    nameText->GetNode().LocalPosition().y = isLeader ? kLeaderNameHeight : kFollowerNameHeight;
     // Names would cover each other, so only the newest is shown; of the band that opens the battle, the leader's.
     const BattleManagerBase& battle = *BattleManagerBase::Live();
     const bool isIntroduced = isLeader || battle.hud;
@@ -114,7 +114,7 @@ void TeammateControlPre::SignsInit() {
 
 void TeammateControlPre::DrawAside(Vec2 offset) {
     modelPre->DrawAside(offset);
-    signs->GetNode().localPosition = {offset.x, offset.y - kSignsDrop, 0};
+    signs->GetNode().LocalPosition() = {offset.x, offset.y - kSignsDrop, 0};
 }
 
 void TeammateControlPre::HpBarSet() {
@@ -140,7 +140,7 @@ void BuildTeammateControl(Node& root) {
     auto& hero = root.Add<TeammateControlPre>();
     root.Add<TeammateMove>();
     Node& signs = root.AddChild("Signs");
-    signs.localScale = Vec3(1 / engine::kPixelsPerUnit);
+    signs.LocalScale() = Vec3(1 / engine::kPixelsPerUnit);
     hero.signs = signs.Add<engine::SortingGroup>();
     BuildBadge(hero, signs.AddChild("Badge"));
     BuildLeaderMarks(hero, signs.AddChild("Leader"));

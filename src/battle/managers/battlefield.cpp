@@ -43,7 +43,7 @@ void BattleManagerBase::FrameMap() {
     const float height = mapPre->mapSize.y * 2 + kRoomAbove + kRoomBelow;
     cm->GetNode().Get<engine::Camera>()->orthographicSize = std::clamp(height / 2, kClosestView, kWidestView);
 
-    const float stretch = mapPre->cameraSizeCol->localScale.y;
-    cm->confiner->localScale.y = height / stretch;
-    cm->confiner->localPosition.y = (kRoomAbove - kRoomBelow) / 2 / stretch;
+    const float stretch = mapPre->cameraSizeCol->LocalScale().y;
+    cm->confiner->LocalScale().y = height / stretch;
+    cm->confiner->LocalPosition().y = (kRoomAbove - kRoomBelow) / 2 / stretch;
 }

@@ -35,7 +35,7 @@ void Foothold::LateUpdate() {
     badge->sprite = battle->isCanAttack ? canAttBadge : notAttBadge;
     // The figure rises above its feet, so the corner on the far side of them stays in view.
     const float side = leader->GetNode().Position().x < centre.x ? 1.f : -1.f;
-    badge->GetNode().localPosition = {side * kBadgeInset, -kBadgeInset, 0};
+    badge->GetNode().LocalPosition() = {side * kBadgeInset, -kBadgeInset, 0};
 }
 
 Foothold& BuildFoothold(engine::Node& node) {

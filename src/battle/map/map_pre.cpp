@@ -66,7 +66,7 @@ void MapPre::Init(const LvConfigGZ& row) {
     tilemapBg->Clear();
     tilemapHell->Clear();
     DataSet();
-    cameraSizeCol->localScale = Vec3(mapGirdSize + kConfinerMargin, 0);
+    cameraSizeCol->LocalScale() = Vec3(mapGirdSize + kConfinerMargin, 0);
     LoadTiles();
     mapCenterPosition = Vec3(mapSize, 0);
     PaintGroundAndRings();

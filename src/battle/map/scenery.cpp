@@ -25,7 +25,7 @@ constexpr float kPlotSize = 1.9f;
 
 Node& AddPicture(Node& area, std::string_view sprite, Vec2 position, int layer) {
     Node& node = area.AddChild(sprite);
-    node.localPosition = {position, 0};
+    node.LocalPosition() = {position, 0};
     node.Add<engine::SpriteRenderer>(sprite, layer);
     return node;
 }
@@ -49,7 +49,7 @@ void PlantGraveyard(Node& area, Vec2 half, Vec2 reach, Random& random) {
         const Vec2 spot = plot + Vec2(nudge, random.Range(-0.3f, 0.3f));
         Node& node = AddPicture(area, isTree ? "walls/dead_tree" : "walls/gravestone", spot, sortingLayer::wallBase);
         const float size = random.Range(0.85f, 1.15f);
-        node.localScale = {isTree && nudge < 0 ? -size : size, size, 1};
+        node.LocalScale() = {isTree && nudge < 0 ? -size : size, size, 1};
         node.SetLocalRotation(random.Range(-7.f, 7.f));
     };
     // Beside the side walls, and then above and below the other two; each stands clear of the masonry.
@@ -76,7 +76,7 @@ void DressTopWall(Node& area, Vec2i half, Random& random) {
         node.Add<engine::Animator>(clips, state).SetSpeed(random.Range(0.8f, 1.2f));
     };
     Node& wall = area.AddChild("TopWall");
-    wall.localPosition.y = static_cast<float>(half.y) + 0.5f;
+    wall.LocalPosition().y = static_cast<float>(half.y) + 0.5f;
     wall.Add<engine::SortingGroup>(sortingLayer::groundMarks);
     const int last = (half.x - 1) / 2;
     for (int slot = -last; slot <= last; ++slot) {
@@ -102,7 +102,7 @@ void BuildScenery(Node& area, Vec2i half) {
 
 void AddEmbers(Node& area, Vec2i cell) {
     Node& node = area.AddChild("Embers");
-    node.localPosition = {Vec2(cell) + 0.5f, 0};
+    node.LocalPosition() = {Vec2(cell) + 0.5f, 0};
     // Neighbours must not spark in step.
     const float unevenness = static_cast<float>(std::abs(cell.x * 7 + cell.y * 3) % 5) * 0.15f;
     auto& embers =

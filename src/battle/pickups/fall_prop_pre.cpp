@@ -82,14 +82,14 @@ void BuildFallProp(Node& root, const FallPropLook& look) {
 
     auto& prop = root.Add<FallPropPre>();
     Node& shadow = root.AddChild("Shadow");
-    shadow.localPosition.y = -0.08f;
-    shadow.localScale = Vec3(look.isCoin ? 0.7f : 1);
+    shadow.LocalPosition().y = -0.08f;
+    shadow.LocalScale() = Vec3(look.isCoin ? 0.7f : 1);
     prop.shadow = shadow.Add<engine::SpriteRenderer>("effects/shadow");
 
     Node& body = BuildPropBody(root, tags::fallProp, sortingLayer::pickups, {0, radius}, radius);
     body.Add<engine::Animator>(clips, "Drop");
     Node& glow = body.AddChild("Glow");
-    glow.localScale = Vec3(radius * 4);
+    glow.LocalScale() = Vec3(radius * 4);
     prop.glow = glow.Add<engine::SpriteRenderer>("effects/glow");
     prop.glow->color = look.glow;
     glow.Add<engine::Animator>(clips, "Pulse");

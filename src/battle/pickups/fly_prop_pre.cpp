@@ -43,13 +43,13 @@ void BuildFlyProp(Node& root) {
 
     auto& prop = root.Add<FlyPropPre>();
     Node& shadow = root.AddChild("Shadow");
-    shadow.localPosition.y = -0.25f;
+    shadow.LocalPosition().y = -0.25f;
     shadow.Add<engine::SpriteRenderer>("effects/shadow");
 
     Node& body = BuildPropBody(root, tags::flyProp, sortingLayer::figures, {0, 0.4f}, 0.42f);
     body.Add<engine::Animator>(clips, clips.front().name);
     Node& glow = body.AddChild("Glow");
-    glow.localScale = engine::Vec3(1.5f);
+    glow.LocalScale() = engine::Vec3(1.5f);
     glow.Add<engine::SpriteRenderer>("effects/glow").color = engine::Color::Hex(0xfff3a8, 0.6f);
     body.AddChild("Wings").Add<engine::SpriteRenderer>("effects/wings");
     prop.sp = body.AddChild("Picture").Add<engine::SpriteRenderer>();

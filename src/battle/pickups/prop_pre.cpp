@@ -75,7 +75,7 @@ void PropPre::UnInit() {
 engine::Node& BuildPropBody(engine::Node& root, std::string_view tag, int layer, engine::Vec2 centre, float radius) {
     root.Add<engine::SortingGroup>(layer);
     engine::Node& body = root.AddChild("Body");
-    body.localPosition = {centre, 0};
+    body.LocalPosition() = {centre, 0};
     AddTriggerNode(body, "Co", tag, physicsLayer::pickup).Add<engine::CircleCollider>(radius);
     return body;
 }

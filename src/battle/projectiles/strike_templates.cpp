@@ -68,16 +68,16 @@ void AddCollider(Node& co, const StrikeLook& look, SpriteRenderer& picture) {
         case Form::Slash:
         case Form::Sweep:
             // The arc runs along the rim of a disc that ends at the swing's reach.
-            shown.localPosition.y = kReach - look.radius;
-            shown.localScale = Vec3(look.radius / kReach);
-            co.Add<CircleCollider>(look.radius, shown.localPosition);
+            shown.LocalPosition().y = kReach - look.radius;
+            shown.LocalScale() = Vec3(look.radius / kReach);
+            co.Add<CircleCollider>(look.radius, shown.LocalPosition());
             break;
         case Form::Thrust:
         case Form::Chop:
             co.Add<BoxCollider>(Vec2(2 * look.radius, kReach), Vec2(0, kReach / 2));
             break;
         case Form::Blast:
-            if (picture.sprite) shown.localScale = Vec3(2 * look.radius * kPixelsPerUnit / picture.sprite->Size().x);
+            if (picture.sprite) shown.LocalScale() = Vec3(2 * look.radius * kPixelsPerUnit / picture.sprite->Size().x);
             [[fallthrough]];
         case Form::Missile:
             co.Add<CircleCollider>(look.radius);
@@ -148,7 +148,7 @@ void BuildStrike(Node& root, const StrikeLook& look) {
     // The band's own blasts lie on the ground, so that they never hide a figure.
     if (look.form == Form::Blast && look.side != Side::Enemy) picture.sortingLayer = sortingLayer::groundMarks;
     if (!isMissile && look.form != Form::Blast && look.side == Side::Enemy)
-        body.localScale = Vec3(kEnemyReach / kReach);
+        body.LocalScale() = Vec3(kEnemyReach / kReach);
     if (!isMissile) {
         shown.Add<Animator>(MotionOf(look.form));
         shown.Add<BulletBoomAnimOver>();

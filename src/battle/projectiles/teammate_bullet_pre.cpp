@@ -20,7 +20,7 @@ void TeammateBulletPre::Init(const BulletConfigGZ* bulletGZ, Vec3 target, Vec3 i
     arrowCount = bulletGZ->thisKindName == GameData::weapon_Bow ? kArrowHits : 0;
     LvSet();
     Aim(bulletGZ, target, insPos, att, shootAngle);
-    GetNode().localScale = Vec3(thisGz->isLongBullet ? 1 : Reach() / kDrawnReach);
+    GetNode().LocalScale() = Vec3(thisGz->isLongBullet ? 1 : Reach() / kDrawnReach);
     Launch(thisGz->isBoomGetTarget);
 }
 

@@ -20,7 +20,7 @@ void CanvaManager::InsBattleValueUiPre(int value, int lv, Vec3 pos, bool /*isVam
                                                                BattleManagerBase::Live()->ui_battleValueTran);
     if (!number) return;
     const float scale = 1 + kGrowthPerLevel * static_cast<float>(lv);
-    number->localScale = {scale, scale, 1};
+    number->LocalScale() = {scale, scale, 1};
     pos.y += GameData::battleValueUiInsUpOffset;
     number->SetPosition(pos);
 
@@ -39,7 +39,7 @@ void BuildBattleValueText(Node& root) {
          false,
          {{"", Channel::Scale, {{0, 0.6f}, {0.15f, 1.2f}, {0.35f, 1}}}, {"", Channel::Alpha, {{0.7f, 1}, {1, 0}}}}}};
     Node& text = AddRect(root, "Text", Centred({0, 0}, {120, 30}));
-    text.localScale = Vec3(1 / kPixelsPerUnit);
+    text.LocalScale() = Vec3(1 / kPixelsPerUnit);
     text.Add<Label>(
             "", TextStyle{.size = 19, .color = colors::white, .outline = 1.15f, .outlineColor = Color::Hex(0x24141f)})
         .sortingLayer = sortingLayer::numbers;

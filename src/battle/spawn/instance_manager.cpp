@@ -54,7 +54,7 @@ Node* TakeAt(std::string_view key, Node* parent, Vec3 position) {
 
 Node* TakeOnOrigin(std::string_view key, Node* parent) {
     Node* node = Take(key, parent);
-    if (node) node->localPosition = Vec3(0);
+    if (node) node->LocalPosition() = Vec3(0);
     return node;
 }
 

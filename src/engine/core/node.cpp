@@ -8,14 +8,10 @@
 
 namespace engine {
 
-Node::Node()
-    : coreIndex(NodeCores::Take()),
-      localPosition(Core().localPosition),
-      localScale(Core().localScale),
-      anchorPoint(Core().anchorPoint) {}
+Node::Node() : coreIndex(Cores().Take(*this)) {}
 
 Node::~Node() {
-    NodeCores::Give(coreIndex);
+    Cores().Give(coreIndex);
 }
 
 Node& Node::Create(std::string_view name) {
@@ -25,8 +21,7 @@ Node& Node::Create(std::string_view name) {
 Node& Node::AddChild(std::string_view childName) {
     Node& child = *children.emplace_back(std::make_unique<Node>());
     child.name = childName;
-    child.parent = this;
-    child.LinkCore();
+    child.SetContainer(this);
     child.activeInTree = activeInTree;
     return child;
 }
@@ -76,6 +71,27 @@ void Node::RetireTree() {
     for (const auto& child : children) child->RetireTree();
 }
 
+Node* Node::Container() const {
+    const std::uint32_t above = Core().parent;
+    if (above == NodeCore::kNone || above == NodeCore::kTrunk) return nullptr;
+    return &Cores().Owner(above & ~NodeCore::kTrunkMark);
+}
+
+void Node::SetContainer(Node* container) {
+    std::uint32_t& above = Core().parent;
+    if (!container) {
+        above = NodeCore::kNone;
+    } else {
+        above = container->coreIndex | (container->Core().parent == NodeCore::kTrunk ? NodeCore::kTrunkMark : 0);
+    }
+}
+
+Node* Node::Parent() const {
+    Node* container = Container();
+    // Also null below a node that has left every tree, such as one destroyed in this frame.
+    return container && container->Container() ? container : nullptr;
+}
+
 Node* Node::Ancestor(int levels) const {
     Node* node = Parent();
     while (node && --levels > 0) node = node->Parent();
@@ -83,23 +99,22 @@ Node* Node::Ancestor(int levels) const {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    const auto place = parent->children.begin() + SiblingIndex();
+    Node& container = *Container();
+    const auto place = container.children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
-    parent->children.erase(place);
-    parent = nullptr;
-    LinkCore();
+    container.children.erase(place);
+    SetContainer(nullptr);
     return self;
 }
 
 void Node::Relink(Node& newParent, bool keepWorldPosition) {
     if (dying) return;
-    for (const Node* above = &newParent; above; above = above->parent) {
+    for (const Node* above = &newParent; above; above = above->Container()) {
         if (above == this) throw std::logic_error("\"" + name + "\" cannot become its own descendant");
     }
     const Vec3 position = Position();
     std::unique_ptr<Node> self = Detach();
-    parent = &newParent;
-    LinkCore();
+    SetContainer(&newParent);
     newParent.children.push_back(std::move(self));
     if (keepWorldPosition) SetPosition(position);
     RefreshActive();
@@ -119,7 +134,7 @@ void Node::KeepAcrossScenes() {
 
 Scene& Node::GetScene() const {
     const Node* top = this;
-    while (top->parent) top = top->parent;
+    while (const Node* above = top->Container()) top = above;
     Scene* found = nullptr;
     SceneList().ForEach([&found, top](Scene& scene) {
         if (&scene.trunk == top) found = &scene;
@@ -141,15 +156,16 @@ Node& Node::Child(std::string_view childName) const {
 }
 
 int Node::SiblingIndex() const {
-    const auto& siblings = parent->children;
+    const auto& siblings = Container()->children;
     const auto isThis = [this](const auto& sibling) { return sibling.get() == this; };
     return static_cast<int>(std::find_if(siblings.begin(), siblings.end(), isThis) - siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
-    const auto first = parent->children.begin();
+    Node& container = *Container();
+    const auto first = container.children.begin();
     const auto from = first + SiblingIndex();
-    const auto to = first + std::clamp(index, 0, parent->ChildCount() - 1);
+    const auto to = first + std::clamp(index, 0, container.ChildCount() - 1);
     if (from < to) {
         std::rotate(from, from + 1, to + 1);
     } else {
@@ -170,7 +186,8 @@ void Node::RefreshActive() {
 }
 
 void Node::SpreadActive() {
-    const bool now = active && !dying && parent && parent->activeInTree;
+    const Node* container = Container();
+    const bool now = active && !dying && container && container->activeInTree;
     if (now == activeInTree) return;
     activeInTree = now;
     if (!now) ++Core().life;
@@ -189,11 +206,12 @@ void Node::RefreshComponents() {
 }
 
 Vec3 Node::Position() const {
-    const NodeCore* core = &Core();
+    const NodeCores& cores = Cores();
+    const NodeCore* core = &cores.At(coreIndex);
     Vec2 point = core->anchorPoint + Vec2(core->localPosition);
     float depth = core->localPosition.z;
-    while (core->parent != NodeCore::kNone) {
-        core = &NodeCores::At(core->parent);
+    while (core->parent < NodeCore::kTrunkMark) {
+        core = &cores.At(core->parent);
         point = core->LocalMatrix() * point;
         depth += core->localPosition.z;
     }
@@ -201,14 +219,15 @@ Vec3 Node::Position() const {
 }
 
 void Node::SetPosition(Vec3 position) {
-    const std::uint32_t above = Core().parent;
     Vec2 inParent(position);
-    if (above != NodeCore::kNone) {
-        const Vec3 parentPosition = parent->Position();
-        position.z -= parentPosition.z;
-        inParent = NodeCores::WorldMatrix(above).Inverse(position);
+    // Counted from the parent whose matrix applies to this node, as `Position` does.
+    if (const std::uint32_t parentCore = Core().parent; parentCore < NodeCore::kTrunkMark) {
+        const Node* above = &Cores().Owner(parentCore);
+        position.z -= above->Position().z;
+        inParent = above->WorldMatrix().Inverse(position);
     }
-    localPosition = {inParent - anchorPoint, position.z};
+    NodeCore& core = Core();
+    core.localPosition = {inParent - core.anchorPoint, position.z};
 }
 
 void Node::SetLocalRotation(float degrees) {

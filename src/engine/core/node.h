@@ -81,7 +81,7 @@ public:
     // The tree
 
     /// Null for a top-level node.
-    Node* Parent() const { return parent && parent->parent ? parent : nullptr; }
+    Node* Parent() const;
     Node* Ancestor(int levels) const;
     /// Becomes the last child, keeping its local rotation and scale. Null puts it at the top of the scene it is in.
     void SetParent(Node* newParent, bool keepWorldPosition = true);
@@ -101,7 +101,7 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(parent->ChildCount() - 1); }
+    void SetAsLastSibling() { SetSiblingIndex(Container()->ChildCount() - 1); }
 
     // Being active
 
@@ -110,8 +110,9 @@ public:
     bool IsActive() const { return active; }
     /// It and all its ancestors are active.
     bool IsActiveInTree() const { return activeInTree; }
-    /// Goes up whenever it stops being active in the tree: the same value means the same life of a pooled object.
-    std::uint32_t Life() const { return Core().life; }
+    /// Names its present life: the handle reads stale once it stops being active in the tree, as a pooled object
+    /// does when it is parked. See `LifeRef`.
+    Handle Life() const { return Cores().LifeOf(coreIndex); }
     /// The index of its core, for walks that should not touch the rest of the node.
     std::uint32_t CoreIndex() const { return coreIndex; }
 
@@ -126,17 +127,14 @@ public:
     /// Turns it so that its y axis points along a world direction, also below a mirrored parent. Zero is ignored.
     void PointUp(Vec2 direction);
     Affine LocalMatrix() const { return Core().LocalMatrix(); }
-    Affine WorldMatrix() const { return NodeCores::WorldMatrix(coreIndex); }
-
-private:
-    /// Before the references below, which are bound to its core.
-    std::uint32_t coreIndex;
-
-public:
-    Vec3& localPosition;
-    Vec3& localScale;
-    /// The point of the parent from which `localPosition` counts. Only a canvas's layout moves it.
-    Vec2& anchorPoint;
+    Affine WorldMatrix() const { return Cores().WorldMatrix(coreIndex); }
+    Vec3& LocalPosition() { return Core().localPosition; }
+    const Vec3& LocalPosition() const { return Core().localPosition; }
+    Vec3& LocalScale() { return Core().localScale; }
+    const Vec3& LocalScale() const { return Core().localScale; }
+    /// The point of the parent from which `LocalPosition` counts. Only a canvas's layout moves it.
+    Vec2& AnchorPoint() { return Core().anchorPoint; }
+    const Vec2& AnchorPoint() const { return Core().anchorPoint; }
 
 private:
     friend class Lifecycle;
@@ -152,9 +150,13 @@ private:
     /// Switches this node off and runs its destroy hooks, then those of each child in turn.
     void RunEndHooks();
     void RetireTree();
-    NodeCore& Core() const { return NodeCores::At(coreIndex); }
-    /// Points the core at the parent whose matrix applies to this node: none under a scene's trunk.
-    void LinkCore() { Core().parent = parent && parent->parent ? parent->coreIndex : NodeCore::kNone; }
+    static NodeCores& Cores() { return World::Current().Cores(); }
+    NodeCore& Core() const { return Cores().At(coreIndex); }
+    /// The node whose children hold this one: its parent, or its scene's trunk. Null outside any tree.
+    Node* Container() const;
+    void SetContainer(Node* container);
+    /// Makes this node a scene's trunk, which places nothing.
+    void BecomeTrunk() { Core().parent = NodeCore::kTrunk; }
     template <class T>
     void Gather(std::vector<T*>& found, bool includeInactive) const {
         for (const auto& component : components) {
@@ -169,8 +171,7 @@ private:
     bool active = true;
     bool activeInTree = true;
     bool dying = false;
-    /// Above the top-level nodes stands their scene's trunk, which callers never see.
-    Node* parent = nullptr;
+    std::uint32_t coreIndex;
     SmallVector<std::unique_ptr<Component>> components;
     SmallVector<std::unique_ptr<Node>> children;
 
@@ -179,6 +180,43 @@ public:
     int layer = 0;
     std::string name;
     std::string tag;
+};
+
+/// A `Ref` that also reads as null once its node stops being active in the tree: once a pooled object is parked, or
+/// its node is switched off or destroyed. For code that has called something that may park what it works on.
+template <class T>
+class LifeRef {
+public:
+    LifeRef() = default;
+    LifeRef(std::nullptr_t) {}
+    LifeRef(T& target) : ref(target), life(NodeOf(target).Life()) {}
+    LifeRef(T* target) : LifeRef() {
+        if (target) *this = LifeRef(*target);
+    }
+
+    T* Get() const {
+        T* alive = ref.Get();
+        return alive && World::Current().Cores().IsCurrent(life) ? alive : nullptr;
+    }
+    operator T*() const { return Get(); }
+    T* operator->() const {
+        T* alive = Get();
+        if (!alive) detail::ThrowEmptyRef();
+        return alive;
+    }
+    bool operator==(const LifeRef& other) const { return ref.Get() == other.ref.Get() && life == other.life; }
+
+private:
+    static const Node& NodeOf(const T& target) {
+        if constexpr (std::derived_from<T, Node>) {
+            return target;
+        } else {
+            return target.GetNode();
+        }
+    }
+
+    Ref<T> ref;
+    Handle life;
 };
 
 /// While one lives, creation hooks wait; `Finish` runs them in the order in which the components were added.

@@ -2,21 +2,24 @@
 
 namespace engine {
 
-std::uint32_t NodeCores::Take() {
-    std::uint32_t index = used;
-    if (spare.empty()) {
-        if (used % kBlockSize == 0) blocks.emplace_back(kBlockSize);
-        ++used;
+std::uint32_t NodeCores::Take(Node& owner) {
+    const std::uint32_t index = free.Take(count);
+    if (index == count) {
+        if (count % kBlockSize == 0) blocks.emplace_back(kBlockSize);
+        owners.push_back(&owner);
+        ++count;
     } else {
-        index = spare.back();
-        spare.pop_back();
+        owners[index] = &owner;
     }
-    At(index) = NodeCore();
+    NodeCore& core = At(index);
+    core = NodeCore{.life = core.life};
     return index;
 }
 
 void NodeCores::Give(std::uint32_t index) {
-    spare.push_back(index);
+    ++At(index).life;
+    owners[index] = nullptr;
+    free.Give(index);
 }
 
 }  // namespace engine

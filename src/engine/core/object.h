@@ -3,20 +3,24 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/prefetch.h"
 #include "engine/core/small_memory.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
 namespace detail {
-/// The current generation of every slot. It outlives the worlds, so a `Ref` into a world that has ended reads empty.
-inline std::vector<std::uint32_t> generations;
 [[noreturn]] void ThrowEmptyRef();
+/// Whether the object of this handle lives in the present world. Nothing lives once no world does.
+inline bool IsLiving(Handle object) {
+    const World* world = World::IfAny();
+    return world && world->Objects().IsCurrent(object);
+}
 }  // namespace detail
 
-/// Something that a `Ref` can point to.
+/// Something that a `Ref` can point to. Lives in a world, and is named there by a handle.
 class Object : public InSmallMemory {
 public:
     Object();
@@ -25,7 +29,7 @@ public:
     virtual ~Object();
 
     /// False once destroyed; the memory of nodes and components lasts until the frame ends.
-    bool IsAlive() const { return detail::generations[slot] == generation; }
+    bool IsAlive() const { return detail::IsLiving(handle); }
 
 protected:
     /// Empties every `Ref` to this object.
@@ -35,8 +39,7 @@ private:
     template <class>
     friend class Ref;
 
-    std::uint32_t slot;
-    std::uint32_t generation;
+    Handle handle;
 };
 
 /// A weak handle: reads as null once its object is destroyed, and throws when it is followed then.
@@ -47,16 +50,13 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T& target) : Ref(&target) {}
     Ref(T* target) : object(target) {
-        if (!target) return;
-        const Object& base = *target;
-        slot = base.slot;
-        generation = base.generation;
+        if (target) handle = static_cast<const Object&>(*target).handle;
     }
     template <class U>
         requires(!std::same_as<T, U> && std::convertible_to<U*, T*>)
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const { return object && detail::generations[slot] == generation ? object : nullptr; }
+    T* Get() const { return object && detail::IsLiving(handle) ? object : nullptr; }
     operator T*() const { return Get(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
@@ -68,15 +68,14 @@ public:
     /// when the object is gone.
     void Prefetch() const {
         engine::Prefetch(object);
-        if (object) engine::Prefetch(&detail::generations[slot]);
+        if (object) engine::Prefetch(World::Current().Objects().At(handle.index));
     }
     /// Whether it was ever pointed at an object, be that destroyed by now.
     bool IsSet() const { return object != nullptr; }
 
 private:
     T* object = nullptr;
-    std::uint32_t slot = 0;
-    std::uint32_t generation = 0;
+    Handle handle;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ constexpr int kLoadFrames = 5;
 
 Scene::Scene(std::string_view name) {
     trunk.name = name;
+    trunk.BecomeTrunk();
 }
 
 void Scene::Clear() {

@@ -64,6 +64,7 @@ World::~World() {
         statesByAge.pop_back();
         states[index] = nullptr;
     }
+    nextFirstGeneration = objects.Next();
     current = nullptr;
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/node_core.h"
 
 namespace engine {
 
@@ -44,6 +46,8 @@ public:
         return *current;
     }
     static bool Exists() { return current != nullptr; }
+    /// The present world, or null.
+    static World* IfAny() { return current; }
 
     /// Advances one frame and draws nothing.
     void Step(float seconds);
@@ -55,6 +59,12 @@ public:
         if (index >= states.size() || !states[index]) Keep(index, std::make_shared<T>());
         return *static_cast<T*>(states[index]);
     }
+
+    /// The generations behind every `Ref` into this world.
+    Generations& Objects() { return objects; }
+    const Generations& Objects() const { return objects; }
+    NodeCores& Cores() { return cores; }
+    const NodeCores& Cores() const { return cores; }
 
     const WorldSettings& Settings() const { return settings; }
     /// The part of the window that the game draws on, in pixels: all of it from 4:3 to 21:9. A narrower or a wider
@@ -83,6 +93,13 @@ private:
     void Keep(std::size_t index, std::shared_ptr<void> state);
 
     static inline World* current = nullptr;
+    /// Where the next world starts its objects' generations: above every one that an ended world handed out, so that
+    /// a `Ref` that outlived its world (a static, such as a singleton's `Instance`) matches nothing in a later one.
+    static inline std::uint32_t nextFirstGeneration = 1;
+
+    /// Before the states, which hold the nodes and objects, and so are destroyed before these.
+    Generations objects{nextFirstGeneration};
+    NodeCores cores;
     WorldSettings settings;
     Vec2i screenSize{0};
     std::vector<void*> states;

@@ -19,7 +19,7 @@ std::unique_ptr<Doll> Doll::Load(Assets& store, std::string_view key) {
 void Doll::Assemble(Node& parent) const {
     for (const Part& part : parts) {
         Node& node = parent.AddChild(part.name);
-        node.localPosition = Vec3(part.position, 0);
+        node.LocalPosition() = Vec3(part.position, 0);
         node.Add<SpriteRenderer>(part.sprite);
     }
 }

@@ -6,7 +6,7 @@
 namespace engine {
 
 void Joystick::OnCreate() {
-    restPosition = base->localPosition;
+    restPosition = base->LocalPosition();
 }
 
 void Joystick::OnPointer(const PointerEvent& event) {
@@ -24,14 +24,14 @@ void Joystick::OnPointer(const PointerEvent& event) {
         offset = Normalized(offset) * radius;
         base->SetPosition({event.position - offset, 0});
     }
-    knob->localPosition = {offset, 0};
+    knob->LocalPosition() = {offset, 0};
     Controls().SetStick(glm::length(offset) > radius * deadZone ? offset / radius : Vec2(0));
 }
 
 void Joystick::Release() {
     pointer.reset();
-    base->localPosition = restPosition;
-    knob->localPosition = Vec3(0);
+    base->LocalPosition() = restPosition;
+    knob->LocalPosition() = Vec3(0);
     Controls().SetStick(Vec2(0));
 }
 

@@ -11,6 +11,10 @@ void Collider::OnEnable() {
     Triggers().Enlist(*this);
 }
 
+void Collider::OnDisable() {
+    Triggers().Dismiss(*this);
+}
+
 Shape BoxCollider::ShapeIn(const Affine& space) const {
     const Vec2 scale(glm::length(space.xAxis), glm::length(space.yAxis));
     return Shape::Box(space * offset, size * scale * 0.5f, scale.x > 0 ? space.xAxis / scale.x : Vec2(1, 0));

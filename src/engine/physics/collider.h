@@ -17,14 +17,17 @@ public:
     virtual Shape ShapeIn(const Affine& space) const = 0;
 
     void OnEnable() override;
-    void OnDisable() override { serial = 0; }
+    void OnDisable() override;
 
     Vec2 offset{0};
 
 private:
     friend class Physics;
-    /// New each time it is switched on, so a collider re-taken from a pool is a stranger to its old contacts.
-    std::uint64_t serial = 0;
+    /// Names this spell of its being switched on, so a collider re-taken from a pool is a stranger to its old
+    /// contacts.
+    Handle spell;
+    /// When it was switched on, counted over the world: contacts are delivered in this order.
+    std::uint64_t order = 0;
 };
 
 /// A rectangle that turns and scales with its node.

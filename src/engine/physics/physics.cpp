@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -25,8 +26,13 @@ void Physics::SetLayerPairs(std::initializer_list<std::pair<int, int>> pairs) {
 }
 
 void Physics::Enlist(Collider& collider) {
-    collider.serial = ++lastSerial;
-    newcomers.push_back({collider, collider.serial, collider.GetNode().CoreIndex()});
+    collider.spell = spells.Take();
+    collider.order = ++lastOrder;
+    newcomers.push_back({&collider, collider.spell, collider.order, collider.GetNode().CoreIndex()});
+}
+
+void Physics::Dismiss(Collider& collider) {
+    if (collider.spell.generation != 0) spells.Give(std::exchange(collider.spell, {}));
 }
 
 void Physics::OverlapCircle(Vec2 centre, float radius, std::uint32_t layerMask, std::vector<Collider*>& found) {
@@ -36,16 +42,16 @@ void Physics::OverlapCircle(Vec2 centre, float radius, std::uint32_t layerMask, 
         if (!Holds(layerMask, index)) continue;
         const Layer& layer = layers[index];
         layer.grid.ForEachOverlap(circle, [&](std::size_t i) {
-            if (layer.entries[i].IsCurrent()) found.push_back(layer.entries[i].collider);
+            if (IsCurrent(layer.entries[i])) found.push_back(layer.entries[i].collider);
         });
     }
     for (const Entry& entry : newcomers) {
-        if (entry.IsCurrent() && Holds(layerMask, LayerOf(*entry.collider)) &&
+        if (IsCurrent(entry) && Holds(layerMask, LayerOf(*entry.collider)) &&
             entry.collider->WorldShape().Overlaps(circle)) {
             found.push_back(entry.collider);
         }
     }
-    std::ranges::sort(found, {}, &Collider::serial);
+    std::ranges::sort(found, {}, &Collider::order);
 }
 
 void Physics::Step() {
@@ -65,7 +71,7 @@ void Physics::Step() {
 
 void Physics::SortIntoLayers() {
     for (const Entry& entry : newcomers) {
-        if (entry.IsCurrent()) layers.at(LayerOf(*entry.collider)).entries.push_back(entry);
+        if (IsCurrent(entry)) layers.at(LayerOf(*entry.collider)).entries.push_back(entry);
     }
     newcomers.clear();
     for (Layer& layer : layers) {
@@ -74,13 +80,15 @@ void Physics::SortIntoLayers() {
         constexpr std::size_t ahead = 8;
         const Entry* const first = layer.entries.data();
         const std::size_t count = layer.entries.size();
-        std::erase_if(layer.entries, [&layer, first, count](const Entry& entry) {
+        const NodeCores& cores = World::Current().Cores();
+        std::erase_if(layer.entries, [this, &layer, &cores, first, count](const Entry& entry) {
             if (const std::size_t next = static_cast<std::size_t>(&entry - first) + ahead; next < count) {
-                first[next].collider.Prefetch();
-                NodeCores::Prefetch(first[next].core);
+                Prefetch(first[next].collider);
+                Prefetch(spells.At(first[next].spell.index));
+                cores.Prefetch(first[next].core);
             }
-            if (!entry.IsCurrent()) return true;
-            layer.grid.Add(entry.collider->ShapeIn(NodeCores::WorldMatrix(entry.core)));
+            if (!IsCurrent(entry)) return true;
+            layer.grid.Add(entry.collider->ShapeIn(cores.WorldMatrix(entry.core)));
             return false;
         });
         layer.grid.Build();
@@ -92,7 +100,7 @@ void Physics::FindContacts(const Layer& few, const Layer& many) {
         const Entry& mine = few.entries[i];
         many.grid.ForEachOverlap(few.grid.At(i), [&](std::size_t j) {
             const Entry& other = many.entries[j];
-            if (mine.serial < other.serial) {
+            if (mine.order < other.order) {
                 contacts.push_back({mine, other});
             } else if (&few != &many) {
                 contacts.push_back({other, mine});
@@ -108,33 +116,33 @@ void Physics::Deliver() {
     std::erase_if(contacts, [this](const Contact& contact) {
         const bool known = std::binary_search(previous.begin(), previous.end(), contact);
         // Nobody has heard of this one, so nobody is owed its exit.
-        if (!known && !(contact.older.IsCurrent() && contact.younger.IsCurrent())) return true;
+        if (!known && !IsCurrent(contact)) return true;
         TellTouch(contact, known ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
         return false;
     });
 }
 
-void Physics::TellTouch(const Contact& contact, void (Component::*hook)(Collider&)) {
+void Physics::TellTouch(const Contact& contact, void (Component::*hook)(Collider&)) const {
     for (std::size_t side = 0; side < 2; ++side) {
-        contact.sides[side]->GetNode().Notify([&](Component& component) {
-            if (contact.older.IsCurrent() && contact.younger.IsCurrent()) (component.*hook)(*contact.sides[1 - side]);
+        contact.Side(side).GetNode().Notify([&](Component& component) {
+            if (IsCurrent(contact)) (component.*hook)(contact.Side(1 - side));
         });
     }
 }
 
-void Physics::TellExit(const Contact& contact) {
+void Physics::TellExit(const Contact& contact) const {
     for (std::size_t side = 0; side < 2; ++side) {
         const Entry& hearer = side == 0 ? contact.older : contact.younger;
-        contact.sides[side]->GetNode().Notify([&](Component& component) {
-            if (hearer.IsCurrent()) component.OnTriggerExit(*contact.sides[1 - side]);
+        contact.Side(side).GetNode().Notify([&](Component& component) {
+            if (IsCurrent(hearer)) component.OnTriggerExit(contact.Side(1 - side));
         });
     }
 }
 
 void Physics::EndFrame() {
     // An exit may switch off further colliders, so go round until nothing changes.
-    const auto endIfBroken = [](const Contact& contact) {
-        if (contact.older.IsCurrent() && contact.younger.IsCurrent()) return false;
+    const auto endIfBroken = [this](const Contact& contact) {
+        if (IsCurrent(contact)) return false;
         TellExit(contact);
         return true;
     };

@@ -16,7 +16,10 @@ public:
     static constexpr int kLayerCount = 32;
     static constexpr std::uint32_t kAllLayers = ~0u;
 
-    Physics() { meets.fill(kAllLayers); }
+    Physics() {
+        meets.fill(kAllLayers);
+        spells.Reserve(kCrowdColliders);
+    }
 
     /// From now on only these pairs of layers are tested; until it is called, all are.
     void SetLayerPairs(std::initializer_list<std::pair<int, int>> pairs);
@@ -31,24 +34,25 @@ public:
 
 private:
     friend class Collider;
+    /// So many colliders may be switched on before their table grows: a battle's largest crowds.
+    static constexpr std::size_t kCrowdColliders = 4096;
 
     /// One spell of a collider's being switched on.
     struct Entry {
-        Ref<Collider> collider;
-        std::uint64_t serial;
+        /// Followed only while the spell is current; a collider switched off since may be gone.
+        Collider* collider;
+        Handle spell;
+        std::uint64_t order;
         /// Of the collider's node, so that its place is found without a walk through the nodes.
         std::uint32_t core;
-
-        bool IsCurrent() const { return collider && collider->serial == serial; }
     };
     struct Contact {
         Entry older;
         Entry younger;
-        /// Unlike the entries' handles, these still lead to a collider that was destroyed in this frame.
-        std::array<Collider*, 2> sides{older.collider, younger.collider};
 
+        Collider& Side(std::size_t side) const { return side == 0 ? *older.collider : *younger.collider; }
         bool operator<(const Contact& other) const {
-            return std::pair(older.serial, younger.serial) < std::pair(other.older.serial, other.younger.serial);
+            return std::pair(older.order, younger.order) < std::pair(other.older.order, other.younger.order);
         }
     };
     struct Layer {
@@ -57,17 +61,21 @@ private:
     };
 
     void Enlist(Collider& collider);
+    void Dismiss(Collider& collider);
+    bool IsCurrent(const Entry& entry) const { return spells.IsCurrent(entry.spell); }
+    bool IsCurrent(const Contact& contact) const { return IsCurrent(contact.older) && IsCurrent(contact.younger); }
     void SortIntoLayers();
     void FindContacts(const Layer& few, const Layer& many);
     void Deliver();
-    static void TellTouch(const Contact& contact, void (Component::*hook)(Collider&));
-    static void TellExit(const Contact& contact);
+    void TellTouch(const Contact& contact, void (Component::*hook)(Collider&)) const;
+    void TellExit(const Contact& contact) const;
 
     std::array<std::uint32_t, kLayerCount> meets{};
     std::array<Layer, kLayerCount> layers;
     /// Switched on since the last fixed step, and in no layer yet.
     std::vector<Entry> newcomers;
-    std::uint64_t lastSerial = 0;
+    Generations spells;
+    std::uint64_t lastOrder = 0;
     std::vector<Contact> contacts;
     std::vector<Contact> previous;
 };

@@ -80,7 +80,7 @@ struct Wait {
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(SlotId task) : id(task) {}
+    explicit RoutineHandle(Handle task) : id(task) {}
 
     /// The routine is never resumed again; from inside itself it runs on to its next wait.
     void Stop() const;
@@ -88,7 +88,7 @@ public:
     bool operator==(const RoutineHandle&) const = default;
 
 private:
-    SlotId id;
+    Handle id;
 };
 
 }  // namespace engine

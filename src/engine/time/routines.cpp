@@ -34,10 +34,8 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
     task.innermost = routine.frame;
     task.innermost.promise().task = &task;
     task.routine = std::move(routine);
-    task.node = node;
-    task.nodeCore = node.CoreIndex();
+    task.nodeLife = node.Life();
     task.owner = &owner;
-    task.life = node.Life();
     tasks.push_back(&task);
     Run(task);
     return RoutineHandle(task.id);
@@ -59,7 +57,9 @@ void Routines::StopAllOf(const Component& owner) {
 }
 
 int Routines::RunningCount() const {
-    return static_cast<int>(std::ranges::count_if(tasks, [](const RoutineTask* task) { return !task->IsOver(); }));
+    const NodeCores& cores = World::Current().Cores();
+    return static_cast<int>(
+        std::ranges::count_if(tasks, [&cores](const RoutineTask* task) { return !task->IsOver(cores); }));
 }
 
 void Routines::BeginWait(RoutineTask& task, Wait wait) {
@@ -74,11 +74,12 @@ void Routines::BeginWait(RoutineTask& task, Wait wait) {
 void Routines::Resume(Phase phase) {
     if (phase != Phase::Frame && rareWaits[static_cast<std::size_t>(phase)] == 0) return;
     const Clock& clock = Time();
+    const NodeCores& cores = World::Current().Cores();
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
-        FetchAhead(i, count);
+        FetchAhead(cores, i, count);
         RoutineTask& task = *tasks[i];
         if (PhaseOf(task.wait.kind) != phase || (phase == Phase::Frame && task.waitFrame == clock.frame)) continue;
-        if (task.IsOver()) {
+        if (task.IsOver(cores)) {
             task.stopped = true;
         } else if (task.waited >= task.wait.length) {
             if (phase != Phase::Frame) CountRareWait(task, phase, false);
@@ -95,12 +96,11 @@ void Routines::CountRareWait(RoutineTask& task, Phase phase, bool waits) {
     rareWaits[static_cast<std::size_t>(phase)] += waits ? 1 : -1;
 }
 
-void Routines::FetchAhead(std::size_t index, std::size_t count) const {
+void Routines::FetchAhead(const NodeCores& cores, std::size_t index, std::size_t count) const {
     if (index + kTasksAhead < count) PrefetchTask(tasks[index + kTasksAhead]);
     if (index + kPartsAhead < count) {
         const RoutineTask& task = *tasks[index + kPartsAhead];
-        task.node.Prefetch();
-        NodeCores::Prefetch(task.nodeCore);
+        cores.Prefetch(task.nodeLife.index);
         Prefetch(task.owner);
         Prefetch(task.innermost.address());
     }
@@ -109,10 +109,11 @@ void Routines::FetchAhead(std::size_t index, std::size_t count) const {
 void Routines::FreeEnded() {
     RoutineTask* const* const first = tasks.data();
     const std::size_t count = tasks.size();
+    const NodeCores& cores = World::Current().Cores();
     // Those ahead of the one looked at are still in their places while the list closes up behind it.
-    std::erase_if(tasks, [this, first, count](RoutineTask*& task) {
-        FetchAhead(static_cast<std::size_t>(&task - first), count);
-        if (!task->IsOver()) return false;
+    std::erase_if(tasks, [this, first, count, &cores](RoutineTask*& task) {
+        FetchAhead(cores, static_cast<std::size_t>(&task - first), count);
+        if (!task->IsOver(cores)) return false;
         if (task->rareWait) CountRareWait(*task, PhaseOf(task->wait.kind), false);
         pool.Give(*task);
         return true;

@@ -11,17 +11,16 @@ namespace engine {
 
 /// A started routine, with whatever it is awaiting.
 struct RoutineTask : InSmallMemory {
-    bool IsOver() const { return stopped || !node || NodeCores::At(nodeCore).life != life; }
+    bool IsOver(const NodeCores& cores) const { return stopped || !cores.IsCurrent(nodeLife); }
+    bool IsOver() const { return IsOver(World::Current().Cores()); }
 
-    SlotId id;
+    Handle id;
     Routine routine;
     /// The frame that runs next: the routine's own, or that of one it awaits.
     Routine::Frame innermost;
-    Ref<Node> node;
-    /// The node's core, whose life is read without a visit to the node.
-    std::uint32_t nodeCore = 0;
+    /// The life of its owner's node in which it was started, told from the node's core without a visit to the node.
+    Handle nodeLife;
     const Component* owner = nullptr;
-    std::uint32_t life = 0;
     bool stopped = false;
     /// Counted among those that wait for a fixed step or the frame's end.
     bool rareWait = false;
@@ -37,7 +36,7 @@ public:
 
     RoutineHandle Start(Component& owner, Routine routine);
     void StopAllOf(const Component& owner);
-    RoutineTask* Find(SlotId id) const { return pool.Find(id); }
+    RoutineTask* Find(Handle id) const { return pool.Find(id); }
     int RunningCount() const;
     /// For looking at what runs; those that ended in this frame are still among them.
     const std::vector<RoutineTask*>& Tasks() const { return tasks; }
@@ -56,7 +55,7 @@ private:
     static void Run(RoutineTask& task);
     void CountRareWait(RoutineTask& task, Phase phase, bool waits);
     /// Asks the processor for what the task `index` places on will read.
-    void FetchAhead(std::size_t index, std::size_t count) const;
+    void FetchAhead(const NodeCores& cores, std::size_t index, std::size_t count) const;
 
     SlotPool<RoutineTask> pool;
     std::vector<RoutineTask*> tasks;

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-Tweens::Record* Find(SlotId id) {
+Tweens::Record* Find(Handle id) {
     return WorldState<Tweens>().Find(id);
 }
 
@@ -73,13 +73,13 @@ Tween TweenMoveY(Node& node, float to, float seconds) {
 }
 
 Tween TweenLocalMove(Node& node, Vec3 to, float seconds) {
-    return StartTween(node, Pack(node.localPosition), Pack(to), seconds,
-                      [](Object& target, const TweenValue& v) { AsNode(target).localPosition = {v[0], v[1], v[2]}; });
+    return StartTween(node, Pack(node.LocalPosition()), Pack(to), seconds,
+                      [](Object& target, const TweenValue& v) { AsNode(target).LocalPosition() = {v[0], v[1], v[2]}; });
 }
 
 Tween TweenLocalMoveY(Node& node, float to, float seconds) {
-    return StartTween(node, {node.localPosition.y}, {to}, seconds,
-                      [](Object& target, const TweenValue& v) { AsNode(target).localPosition.y = v[0]; });
+    return StartTween(node, {node.LocalPosition().y}, {to}, seconds,
+                      [](Object& target, const TweenValue& v) { AsNode(target).LocalPosition().y = v[0]; });
 }
 
 Tween TweenLocalRotation(Node& node, float toDegrees, float seconds) {

@@ -22,7 +22,7 @@ enum class Loop {
 class Tween {
 public:
     Tween() = default;
-    explicit Tween(SlotId tween) : id(tween) {}
+    explicit Tween(Handle tween) : id(tween) {}
 
     /// The default is `OutQuad`.
     Tween SetEase(Ease ease) const;
@@ -34,7 +34,7 @@ public:
     bool IsRunning() const;
 
 private:
-    SlotId id;
+    Handle id;
 };
 
 using TweenValue = std::array<float, 4>;

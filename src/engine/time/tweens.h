@@ -11,7 +11,7 @@ namespace engine {
 class Tweens {
 public:
     struct Record : InSmallMemory {
-        SlotId id;
+        Handle id;
         /// Empty once the tween has ended.
         Ref<Object> target;
         TweenValue from{};
@@ -25,7 +25,7 @@ public:
     };
 
     Record& Add();
-    Record* Find(SlotId id) const { return pool.Find(id); }
+    Record* Find(Handle id) const { return pool.Find(id); }
     void KillAllOf(const Object& target);
     int RunningCount() const;
     /// For looking at what runs; those that ended in this frame may still be among them.

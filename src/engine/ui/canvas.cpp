@@ -26,7 +26,7 @@ void LayOutChildren(const Node& node, const Rect& area) {
         auto* rect = child->Get<UiRect>();
         if (rect) {
             rect->stretch = (rect->anchorMax - rect->anchorMin) * area.Size();
-            child->anchorPoint = area.min + rect->anchorMin * area.Size() + rect->pivot * rect->stretch;
+            child->AnchorPoint() = area.min + rect->anchorMin * area.Size() + rect->pivot * rect->stretch;
         }
         if (child->ChildCount() > 0) LayOutChildren(*child, rect ? rect->Local() : area);
     }

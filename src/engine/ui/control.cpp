@@ -21,7 +21,7 @@ void Control::ShowState() {
     constexpr float hoverScale = 1.04f;
     constexpr float pressScale = 0.96f;
     const float scale = IsPressed() ? pressScale : IsHovered() ? hoverScale : 1;
-    if (face) face->localScale = {scale, scale, 1};
+    if (face) face->LocalScale() = {scale, scale, 1};
     if (hoverLook) hoverLook->SetActive(IsHovered() && !IsPressed());
     if (pressedLook) pressedLook->SetActive(IsPressed());
 }

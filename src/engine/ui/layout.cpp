@@ -46,7 +46,7 @@ void Layout::Arrange(const Rect& area) const {
         for (const UiRect* item : row) {
             const Rect local = item->Local();
             const Vec2 corner(left, top - rowSize.y + (rowSize.y - local.Size().y) * align.y);
-            item->GetNode().localPosition = {corner - local.min - item->GetNode().anchorPoint, 0};
+            item->GetNode().LocalPosition() = {corner - local.min - item->GetNode().AnchorPoint(), 0};
             left += local.Size().x + spacing.x;
         }
         top -= rowSize.y + spacing.y;

@@ -22,13 +22,7 @@ public:
 
 private:
     /// A node during one of its lives: a control that was hidden meanwhile is owed no more events.
-    struct Target {
-        Target(Node* target = nullptr) : node(target), life(target ? target->Life() : 0) {}
-        Node* Get() const { return node && node->Life() == life ? node.Get() : nullptr; }
-
-        Ref<Node> node;
-        std::uint32_t life;
-    };
+    using Target = LifeRef<Node>;
     struct Pointer {
         int id = 0;
         Vec2 position{0};

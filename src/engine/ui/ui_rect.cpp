@@ -16,7 +16,7 @@ UiRect& Place(Node& node, const Placement& placement) {
     rect.anchorMax = placement.anchorMax;
     rect.pivot = placement.pivot;
     rect.size = placement.size;
-    node.localPosition = {placement.position, 0};
+    node.LocalPosition() = {placement.position, 0};
     return rect;
 }
 

@@ -35,7 +35,7 @@ AudioManager::Clips AllTracks() {
 
 void AudioPlayManager::BuildScene(Scene& scene) {
     // The visualiser has to stand on the world's origin, so the camera moves to fit it between title and controls.
-    AddMainCamera(scene, kit::palette::night, 4.2f).GetNode().localPosition.y = -0.65f;
+    AddMainCamera(scene, kit::palette::night, 4.2f).GetNode().LocalPosition().y = -0.65f;
     Node& scenery = scene.AddRoot("Scenery");
     scenery.Add<Canvas>(-1);
     kit::Backdrop(scenery, "pictures/night");

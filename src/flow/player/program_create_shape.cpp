@@ -36,8 +36,8 @@ void ProgramCreateShape::Init() {
     for (int i = 0; i < groupNum; ++i) {
         auto* group = VelkFrame::ResSystem::InstantiateGameObject<VisableGroup>(UI_AudioPointPrefab, &GetNode());
         const float angle = ((static_cast<float>(i) + 0.5f) * 2 / count - 1) * kPi;
-        group->GetNode().localScale = Vec3(fullSizeCount / count);
-        group->GetNode().localPosition = {std::sin(angle), std::cos(angle), 0};
+        group->GetNode().LocalScale() = Vec3(fullSizeCount / count);
+        group->GetNode().LocalPosition() = {std::sin(angle), std::cos(angle), 0};
         group->groupIndex = i + 1;
         group->Init();
         visableGroups.emplace_back(group);

@@ -21,7 +21,7 @@ float TypicalSwing(int index) {
 }
 
 void Approach(Node& point, Vec3 target) {
-    point.localPosition += (target - point.localPosition) * kFollow;
+    point.LocalPosition() += (target - point.LocalPosition()) * kFollow;
 }
 
 }  // namespace
@@ -64,9 +64,9 @@ void VisableGroup::LateUpdate() {
     const float value = AudioPlayManager::Instance->samples[static_cast<std::size_t>(index_)] * mult;
     Approach(*link1, {value, value, 0});
     Approach(*link2, {-value, -value, 0});
-    link1Pos = link1->localPosition;
-    link2Pos = link2->localPosition;
+    link1Pos = link1->LocalPosition();
+    link2Pos = link2->LocalPosition();
 
     // The values span a factor of several hundred. Scaled so, a typical one reaches half way, and none all the way.
-    link1->Parent()->localScale = Vec3(kReach / (TypicalSwing(index_) + glm::length(link1Pos)));
+    link1->Parent()->LocalScale() = Vec3(kReach / (TypicalSwing(index_) + glm::length(link1Pos)));
 }

@@ -69,7 +69,7 @@ void BattleReadyManager::Init() {
 
 void BattleReadyManager::Update() {
     if (!isStart || std::abs(H) < 1) return;
-    for (const auto& model : modelList) model->GetNode().localScale = H < 0 ? Vec3(1) : GameData::V3_FuOne;
+    for (const auto& model : modelList) model->GetNode().LocalScale() = H < 0 ? Vec3(1) : GameData::V3_FuOne;
 }
 
 void BattleReadyManager::UnInit() {
@@ -121,10 +121,10 @@ void BattleReadyManager::InsModel() {
     for (const TeammateGZ& hero : thisGameGz->teamList) {
         Ref<TeammateModelPre> model = InstanceManager::InsTeammateModelPre(hero.thisGZ->prefabName, modelTran);
         model->Enlarge();
-        model->faction->localScale *= kFigureScale;
+        model->faction->LocalScale() *= kFigureScale;
         model->anim->Play(GameData::Anim_Idle);
-        model->GetNode().localScale = GameData::V3_FuOne;
-        model->GetNode().localPosition = {-std::ssize(modelList), 0, 0};
+        model->GetNode().LocalScale() = GameData::V3_FuOne;
+        model->GetNode().LocalPosition() = {-std::ssize(modelList), 0, 0};
         modelList.push_back(model);
     }
 }

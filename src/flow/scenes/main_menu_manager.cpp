@@ -120,9 +120,9 @@ void MainMenuManager::InsModel() {
     for (const WallColumn& column : kWallColumns) {
         for (const auto& [lv, row] : HeroesByKind().at(column.kind)) {
             Ref<TeammateModelPre> model = InstanceManager::InsTeammateModelPre(row.prefabName, this->*column.node);
-            model->GetNode().localScale = {column.xScale, 1, 1};
-            model->GetNode().localPosition = {0, row.lv - 1, 0};
-            model->faction->localScale = Vec3(HeroWall::kFigureScale);
+            model->GetNode().LocalScale() = {column.xScale, 1, 1};
+            model->GetNode().LocalPosition() = {0, row.lv - 1, 0};
+            model->faction->LocalScale() = Vec3(HeroWall::kFigureScale);
             model->anim->Play(GameData::Anim_Move);
             modelDic[row.thisName] = model;
         }

@@ -6,8 +6,8 @@
 
 /// Undoes the pose that a menu gave a hero's model, and returns it to the pool from which the battles take it too.
 inline void ReturnPosedModel(TeammateModelPre& model) {
-    model.GetNode().localScale = engine::Vec3(1);
+    model.GetNode().LocalScale() = engine::Vec3(1);
     model.anim->Play(GameData::Anim_Pos);
-    model.GetNode().localPosition = engine::Vec3(0);
+    model.GetNode().LocalPosition() = engine::Vec3(0);
     model.UnInit();
 }

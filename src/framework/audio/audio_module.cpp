@@ -155,7 +155,7 @@ void AudioModule::PlayOnShot(const engine::AudioClip* clip, engine::Component* c
     engine::Node* owner = NodeOf(component).Get();
     player.GetNode().SetParent(owner);
     if (owner) {
-        player.GetNode().localPosition = engine::Vec3(0);
+        player.GetNode().LocalPosition() = engine::Vec3(0);
         VelkEventListenerExtend::OnDestroy(owner, RescuePlayer{player, audioPlayRoot});
     }
     player.PlayOneShot(clip, volumeScale);

@@ -48,7 +48,7 @@ void Clouds(Node& parent, float scale) {
     for (const float side : {-1.0f, 1.0f}) {
         const Vec2 edge = side < 0 ? anchor::left : anchor::right;
         const Placement beside{edge, edge, anchor::centre, Vec2(side * 14, -6) * scale, Vec2(90, 34) * scale};
-        Picture(parent, "ui/cloud", beside).GetNode().localScale.x = side;
+        Picture(parent, "ui/cloud", beside).GetNode().LocalScale().x = side;
     }
 }
 

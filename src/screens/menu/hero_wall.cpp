@@ -69,8 +69,8 @@ void HeroWall::AddColumn(Node& cabinet, std::string_view kind, float x) {
         column.alcoves.push_back({back, light, nullptr});
     }
     Node& models = node.AddChild("Models");
-    models.localPosition = {0, kFloor + 3, 0};
-    models.localScale = {kPitch, kPitch, 1};
+    models.LocalPosition() = {0, kFloor + 3, 0};
+    models.LocalScale() = {kPitch, kPitch, 1};
     column.models = models;
     for (int i = 0; Alcove & alcove : column.alcoves) {
         const Placement corner = At(anchor::bottomRight, {-4, ShelfHeight(i++) + 2}, Vec2(20));

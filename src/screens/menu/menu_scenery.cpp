@@ -29,7 +29,7 @@ const AnimationSet& StandingClips() {
 void AddHero(Node& screen, std::string_view doll, Vec2 feet, float scale, float pace) {
     kit::Picture(screen, "ui/disc", Centred(feet, Vec2(76, 20) * std::abs(scale)), kit::palette::ink.WithAlpha(0.3f));
     Node& hero = AddRect(screen, doll, Centred(feet, {0, 0})).AddChild("Figure");
-    hero.localScale = {scale * kPixelsPerUnit, std::abs(scale) * kPixelsPerUnit, 1};
+    hero.LocalScale() = {scale * kPixelsPerUnit, std::abs(scale) * kPixelsPerUnit, 1};
     if (const auto* parts = Store().Load<Doll>(doll)) parts->Assemble(hero);
     // The setting sun stands in for a halo, and the ring is only for telling friend from foe.
     for (const char* part : {"shadow", "halo"}) {

@@ -29,5 +29,5 @@ void MenuWing::Fit() {
     rect->size.x = std::min(kGreatestWidth, Canvas::Size().x * (0.5f - kInnerEdge) - kOuterMargin);
     if (!scaled) return;
     const float scale = rect->size.x / scaled->size.x;
-    scaled->GetNode().localScale = {scale, scale, 1};
+    scaled->GetNode().LocalScale() = {scale, scale, 1};
 }

@@ -27,7 +27,7 @@ void UI_SceneTeammateZhengLiTeammatePre::OnCreate() {
 }
 
 void UI_SceneTeammateZhengLiTeammatePre::Init(std::optional<TeammateGZ> hero) {
-    GetNode().localScale = Vec3(1);
+    GetNode().LocalScale() = Vec3(1);
     thisGz = hero;
     UiSetUpDate();
 }

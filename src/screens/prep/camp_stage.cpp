@@ -28,7 +28,7 @@ public:
         const float pitch =
             std::min(kWidestPitch, kClearingWidth / static_cast<float>(std::max(1, band->ChildCount())));
         camera->orthographicSize = Canvas::Size().y / 2 / pitch;
-        GetNode().localPosition.y = kFeetBelowCentre / pitch;
+        GetNode().LocalPosition().y = kFeetBelowCentre / pitch;
     }
 
 private:
@@ -42,7 +42,7 @@ TileLayer& AddGround(Scene& scene) {
     Node& screen = scene.AddRoot("Ground");
     screen.Add<Canvas>(kGroundOrder);
     Node& tiles = screen.AddChild("Tiles");
-    tiles.localScale = {kPixelsPerUnit, kPixelsPerUnit, 1};
+    tiles.LocalScale() = {kPixelsPerUnit, kPixelsPerUnit, 1};
     return tiles.Add<TileLayer>();
 }
 

@@ -13,7 +13,7 @@ void UI_BattleReadyAvaPre::Build(Node& node) {
     auto& self = node.Add<UI_BattleReadyAvaPre>();
     Place(node, Centred({0, 0}, kSize));
     self.icon = kit::Icon(node, "", Centred({0, 3}, Vec2(0)));
-    self.icon->GetNode().localScale = Vec3(0.8f);
+    self.icon->GetNode().LocalScale() = Vec3(0.8f);
     self.rankStrip = kit::Picture(node, "ui/bar_fill", At(anchor::bottom, {0, 3}, {kSize.x - 8, 8}));
 }
 

@@ -25,7 +25,7 @@ void AddLandscape(UI_BattleReadyPanel& window) {
     Node& layer = camp::AddLandscapeLayer(window.GetNode());
     window.bgIma = kit::Backdrop(layer, "ui/blank");
     // The band faces right, so the blight that it marches against must lie there.
-    window.bgIma->GetNode().localScale.x = -1;
+    window.bgIma->GetNode().LocalScale().x = -1;
     window.vampireBgGo = kit::Backdrop(layer, "pictures/survival_omen").GetNode();
 }
 
@@ -50,7 +50,7 @@ void AddTrack(UI_BattleReadyPanel& window) {
     const auto& levels = RescouresManager::GetConfig<LvConfig>()->dic;
     const Vec2 size(UI_LvProPre::kSize * static_cast<float>(levels.size()), UI_LvProPre::kSize);
     Node& track = AddRect(window.GetNode(), "Track", At(anchor::top, {0, -88}, size));
-    track.localScale = Vec3(std::min(1.0f, kTrackWidth / size.x));
+    track.LocalScale() = Vec3(std::min(1.0f, kTrackWidth / size.x));
     kit::Picture(track, "ui/tip_strip", Fill(-14, -5, -14, -5));
     kit::Picture(track, "ui/bar_fill", Fill(12, 12, 12, 12), kit::palette::stone);
     for (const auto& [lv, row] : levels) {

@@ -15,7 +15,7 @@ constexpr float kDriftSeconds = 8;
 constexpr float kRoadHeight = 66;
 
 void Drift(Node& node, Vec2 way) {
-    TweenLocalMove(node, node.localPosition + Vec3(way, 0), kDriftSeconds).SetEase(Ease::Linear);
+    TweenLocalMove(node, node.LocalPosition() + Vec3(way, 0), kDriftSeconds).SetEase(Ease::Linear);
 }
 
 /// The nearer a strip of land, the further it slides as the band passes.
@@ -41,8 +41,8 @@ void AddBand(Node& screen) {
     for (const char* doll : {"doll/sword_6", "doll/bow_4", "doll/axe_3", "doll/spear_5", "doll/crossbow_2",
                              "doll/broadsword_4", "doll/fan_3", "doll/staff_4"}) {
         Node& hero = band.AddChild(doll);
-        hero.localPosition.x = pitch * static_cast<float>(place);
-        hero.localScale = {scale, scale, 1};
+        hero.LocalPosition().x = pitch * static_cast<float>(place);
+        hero.LocalScale() = {scale, scale, 1};
         Animator& walk = Figure::Build(hero, doll);
         walk.SetSpeed(0.55f + 0.04f * static_cast<float>(place++ % 3));
         // The ring is only for telling friend from foe.

@@ -17,7 +17,7 @@ UI_ShopChooseUpPre& UI_ShopChooseUpPre::AddTo(Node& shelf, std::string_view key,
     Node& halo = kit::Picture(face, "ui/glow", At(anchor::top, {0, 4}, Vec2(100)), kit::palette::gold.WithAlpha(0.55f))
                      .GetNode();
     self.icon = kit::Icon(halo, "", Centred({0, 0}, Vec2(0)));
-    self.icon->GetNode().localScale = Vec3(1.15f);
+    self.icon->GetNode().LocalScale() = Vec3(1.15f);
     // Kept clear of the card's edges, so that a long name shrinks instead of filling the card.
     self.nameText = kit::Caption(face, "", At(anchor::bottom, {0, 41}, {80, 28}), kit::style::label.Sized(20));
     self.lvBar = kit::Bar(face, At(anchor::bottom, {0, 13}, {83, 26}), kit::palette::jade);

@@ -33,7 +33,7 @@ void AddDetails(UI_ShopPanel& window, Node& panel) {
     Node& area = kit::Plate(panel, At(anchor::bottom, {0, 30}, {kContentWidth, 164}), kit::Surface::Paper);
     window.contentArea = area;
     window.chooseIcon = kit::Icon(kit::Slot(area, At(anchor::left, {22, 1}, Vec2(120))), "", Centred({0, 0}, Vec2(0)));
-    window.chooseIcon->GetNode().localScale = Vec3(1.5f);
+    window.chooseIcon->GetNode().LocalScale() = Vec3(1.5f);
 
     const auto line = [](float top) { return At(anchor::topLeft, {160, -top}, {456, 42}); };
     window.chooseTitleText = kit::Caption(area, "", line(18), kit::style::paperHeading.Sized(32).Left());

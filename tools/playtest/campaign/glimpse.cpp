@@ -49,8 +49,7 @@ void Notice(Node& node, int depth, const Rect& view, std::vector<Sighting>& thin
         things.push_back({.kind = *kind,
                           .position = kind == Kind::Shot || kind == Kind::Trap ? position - kChest : position,
                           .isWindingUp = marcher && marcher->attTipsGo->IsActive(),
-                          .node = node,
-                          .life = node.Life()});
+                          .node = node});
     } else if (depth < kDeepest) {
         for (const auto& child : node.Children()) Notice(*child, depth + 1, view, things);
     }
@@ -58,8 +57,7 @@ void Notice(Node& node, int depth, const Rect& view, std::vector<Sighting>& thin
 
 void JudgeVelocities(std::vector<Sighting>& things, const std::vector<Sighting>& before, float seconds) {
     for (Sighting& thing : things) {
-        const auto same = std::ranges::find_if(
-            before, [&](const Sighting& old) { return old.node.Get() == thing.node.Get() && old.life == thing.life; });
+        const auto same = std::ranges::find_if(before, [&](const Sighting& old) { return old.node == thing.node; });
         if (same != before.end()) thing.velocity = (thing.position - same->position) / seconds;
     }
 }

@@ -20,9 +20,8 @@ struct Sighting {
     engine::Vec2 velocity{0};
     /// An enemy shows that it is about to act.
     bool isWindingUp = false;
-    /// These two only serve to know it again in the next glimpse.
-    engine::Ref<engine::Node> node;
-    std::uint32_t life = 0;
+    /// Only serves to know it again in the next glimpse; a thing parked meanwhile is another thing.
+    engine::LifeRef<engine::Node> node;
 };
 
 /// All that the autopilot knows of a battle at one moment: what the screen shows, and the ground that it has seen.
