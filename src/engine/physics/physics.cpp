@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
+
 namespace engine {
 
 namespace {
@@ -72,13 +74,12 @@ void Physics::SortIntoLayers() {
         layer.grid.Clear();
         // A crowd's colliders and cores lie all over memory, so each is fetched some entries before it is read.
         constexpr std::size_t ahead = 8;
-        const Entry* const first = layer.entries.data();
-        const std::size_t count = layer.entries.size();
-        std::erase_if(layer.entries, [&layer, first, count](const Entry& entry) {
-            if (const std::size_t next = static_cast<std::size_t>(&entry - first) + ahead; next < count) {
-                first[next].collider.Prefetch();
-                NodeCores::Prefetch(first[next].core);
-            }
+        const auto fetchAhead = [&entries = layer.entries](std::size_t index) {
+            if (index + ahead >= entries.size()) return;
+            entries[index + ahead].collider.Prefetch();
+            NodeCores::Prefetch(entries[index + ahead].core);
+        };
+        EraseIfFetchingAhead(layer.entries, fetchAhead, [&layer](const Entry& entry) {
             if (!entry.IsCurrent()) return true;
             layer.grid.Add(entry.collider->ShapeIn(NodeCores::WorldMatrix(entry.core)));
             return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -107,11 +108,9 @@ void Routines::FetchAhead(std::size_t index, std::size_t count) const {
 }
 
 void Routines::FreeEnded() {
-    RoutineTask* const* const first = tasks.data();
     const std::size_t count = tasks.size();
-    // Those ahead of the one looked at are still in their places while the list closes up behind it.
-    std::erase_if(tasks, [this, first, count](RoutineTask*& task) {
-        FetchAhead(static_cast<std::size_t>(&task - first), count);
+    const auto fetchAhead = [this, count](std::size_t index) { FetchAhead(index, count); };
+    EraseIfFetchingAhead(tasks, fetchAhead, [this](RoutineTask* task) {
         if (!task->IsOver()) return false;
         if (task->rareWait) CountRareWait(*task, PhaseOf(task->wait.kind), false);
         pool.Give(*task);
