@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/build_target.h"
 #include "engine/core/small_memory_resource.h"
@@ -83,6 +84,11 @@ void SmallMemoryResource::do_deallocate(void* memory, std::size_t bytes, std::si
     pool.deallocate(memory, bytes, alignment);
 }
 
+SmallMemoryResource::Regions::Regions(Pages pages, std::pmr::memory_resource& heap) : pages(pages), heap(heap) {
+    // Enough for every size that a game gives back, so that giving back takes nothing from the heap.
+    spare.reserve(64);
+}
+
 SmallMemoryResource::Regions::~Regions() {
     for (const Region& region : regions) pages.unmap(region.start);
 }
@@ -95,9 +101,9 @@ std::size_t SmallMemoryResource::Regions::BytesUsed() const {
 
 void* SmallMemoryResource::Regions::do_allocate(std::size_t bytes, std::size_t alignment) {
     if (bytes > kRegionSize / 4 || alignment > kHugePage) return heap.allocate(bytes, alignment);
-    if (const auto kept = spare.find({bytes, alignment}); kept != spare.end() && !kept->second.empty()) {
-        void* piece = kept->second.back();
-        kept->second.pop_back();
+    if (Spare* kept = SpareOf(bytes, alignment); kept && kept->first) {
+        void* piece = kept->first;
+        std::memcpy(&kept->first, piece, sizeof(void*));
         return piece;
     }
     const auto fits = [bytes, alignment](const Region& region) {
@@ -122,11 +128,21 @@ void SmallMemoryResource::Regions::do_deallocate(void* memory, std::size_t bytes
     const auto* place = static_cast<const char*>(memory);
     const bool inRegion = std::ranges::any_of(
         regions, [place](const Region& region) { return place >= region.start && place < region.start + kRegionSize; });
-    if (inRegion) {
-        spare[{bytes, alignment}].push_back(memory);
-    } else {
+    if (!inRegion) {
         heap.deallocate(memory, bytes, alignment);
+    } else if (bytes >= sizeof(void*)) {
+        // A piece too small to hold an address stays unused; the pool gives back none so small.
+        Spare* kept = SpareOf(bytes, alignment);
+        if (!kept) kept = &spare.emplace_back(Spare{bytes, alignment, nullptr});
+        std::memcpy(memory, &kept->first, sizeof(void*));
+        kept->first = memory;
     }
+}
+
+SmallMemoryResource::Regions::Spare* SmallMemoryResource::Regions::SpareOf(std::size_t bytes, std::size_t alignment) {
+    const auto found = std::ranges::find_if(
+        spare, [bytes, alignment](const Spare& kept) { return kept.bytes == bytes && kept.alignment == alignment; });
+    return found == spare.end() ? nullptr : &*found;
 }
 
 void* TakeSmallMemory(std::size_t size) {

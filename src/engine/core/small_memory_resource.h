@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory_resource>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -41,7 +39,7 @@ private:
     /// Hands out the regions one piece after the other. What is given back is kept for the next take of its size.
     class Regions final : public std::pmr::memory_resource {
     public:
-        Regions(Pages pages, std::pmr::memory_resource& heap) : pages(pages), heap(heap) {}
+        Regions(Pages pages, std::pmr::memory_resource& heap);
         Regions(const Regions&) = delete;
         Regions& operator=(const Regions&) = delete;
         ~Regions() override;
@@ -53,6 +51,14 @@ private:
             char* start;
             std::size_t used;
         };
+        /// The pieces of one size and alignment that were given back, each holding the address of the next.
+        struct Spare {
+            std::size_t bytes;
+            std::size_t alignment;
+            void* first;
+        };
+
+        Spare* SpareOf(std::size_t bytes, std::size_t alignment);
 
         void* do_allocate(std::size_t bytes, std::size_t alignment) override;
         void do_deallocate(void* memory, std::size_t bytes, std::size_t alignment) override;
@@ -61,8 +67,8 @@ private:
         Pages pages;
         std::pmr::memory_resource& heap;
         std::vector<Region> regions;
-        /// Pieces given back, by their size and alignment.
-        std::map<std::pair<std::size_t, std::size_t>, std::vector<void*>> spare;
+        /// Few, since only the pool's chunks and its own lists, and blocks larger than the pool's, come here.
+        std::vector<Spare> spare;
         /// Set once the system has refused a region, so that it is not asked again at every chunk.
         bool refused = false;
     };
