@@ -27,6 +27,10 @@ ctest --preset sanitize --parallel "$(nproc)"
 say "Building the release"
 build release
 
+say "Running the unit tests built by clang"
+build clang
+ctest --preset clang --parallel "$(nproc)"
+
 say "Running clang-tidy"
 if have_checker clang-tidy-19; then scripts/tidy.sh build/release; fi
 

@@ -9,9 +9,16 @@ set(CMAKE_CXX_FLAGS_SANITIZE
     "-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 # Fused multiply-adds would round differently from machine to machine, and the same seed must give the same game.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers -Werror -ffp-contract=off)
-# g++ 12 reports these two falsely inside the standard library once it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A local that hides a local; clang has no warning for just that. g++ 12 reports the last two falsely inside the
+    # standard library once it optimises.
+    add_compile_options(-Wshadow=local -Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # libstdc++ 12's stable sorts call its own deprecated get_temporary_buffer, which clang reports inside the
+    # library. g++ still reports what the project's own code calls.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "engine/core/scenes.h"
 #include "engine/time/clock.h"
 #include "framework/dispatch/coroutine_tool.h"
@@ -42,7 +44,10 @@ TEST_F(DispatchTest, DelegatesAreEqualForTheSameFunctionOnTheSameObject) {
 
 TEST_F(DispatchTest, ListenersRunInTheirPhaseOncePerAddition) {
     std::string calls;
-    const auto note = [&calls](char letter) { return [&calls, letter] { calls += letter; }; };
+    // The letter is captured as wide as the reference, so that no padding lies between them.
+    const auto note = [&calls](char letter) {
+        return [&calls, code = std::intptr_t{letter}] { calls += static_cast<char>(code); };
+    };
     MonoSystem::AddLateUpdateListener(note('l'));
     for (const char letter : {'a', 'b', 'a'}) MonoSystem::AddUpdateListener(note(letter));
     MonoSystem::AddFixedUpdateListener(note('f'));

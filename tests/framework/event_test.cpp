@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "framework/event/event_module.h"
 #include "framework/framework_fixture.h"
 
@@ -5,10 +7,11 @@ namespace VelkFrame {
 namespace {
 
 struct Letter {
-    void operator()() const { *calls += letter; }
+    void operator()() const { *calls += static_cast<char>(letter); }
 
     std::string* calls;
-    char letter;
+    /// As wide as the pointer, so that no padding lies between them.
+    std::intptr_t letter;
 };
 
 class EventTest : public testing::Test {

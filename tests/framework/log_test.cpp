@@ -97,9 +97,10 @@ TEST(UnconfiguredLogTest, WritesToTheConsole) {
     const engine::console::Capture capture([&shown](engine::console::Level, std::string_view line) { shown = line; });
     const int line = __LINE__ + 1;
     VelkLog::Log("early");
-    // With nothing skipped, the log's own frames come first, each on a line of its own, and then the caller's.
+    // With nothing skipped, the log's own frames come first, each on a line of its own, and then the caller's. Its
+    // name is plain or, where the compiler's line tables keep the full name, with its scope and parameters.
     EXPECT_THAT(shown, testing::ContainsRegex("^\\[Log\\] [0-9: -]+ Thread:[0-9]+ early(\n  [^\n]*:[^\n]* line:[0-9]+)*"
-                                              "\n  [^\n]*log_test.cpp:[^\n]*TestBody line:" +
+                                              "\n  [^\n]*log_test.cpp:[^\n]*TestBody(\\(\\))? line:" +
                                               std::to_string(line) + "\n"));
 }
 

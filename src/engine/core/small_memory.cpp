@@ -1,10 +1,13 @@
 #include "engine/core/small_memory.h"
 
 #include <algorithm>
-#include <memory_resource>
-#include <vector>
+#include <cstdint>
+#include <cstring>
 
-#ifdef __linux__
+#include "engine/core/build_target.h"
+#include "engine/core/small_memory_resource.h"
+
+#if ENGINE_SYSTEM_LINUX
 #include <sys/mman.h>
 #endif
 
@@ -12,92 +15,135 @@ namespace engine {
 
 namespace {
 
-#ifndef __SANITIZE_ADDRESS__
-/// Hands out the pool's chunks from large regions on huge pages, where the system allows them. A crowd's nodes,
-/// components and routines then share a few hundred page table entries instead of thousands, which is what a frame
-/// over all of them would otherwise spend most of its time looking up. What is asked for beyond a region's size,
-/// or on a system without huge pages, comes from the heap as usual.
-class Regions final : public std::pmr::memory_resource {
-    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
-    static constexpr std::size_t kRegionSize = 16 * kHugePage;
+std::size_t AlignUp(std::size_t offset, std::size_t alignment) {
+    return (offset + alignment - 1) / alignment * alignment;
+}
 
-    struct Region {
-        char* start;
-        std::size_t used;
-    };
-
-    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
-#ifdef __linux__
-        if (bytes <= kRegionSize / 4 && alignment <= kHugePage) {
-            if (regions.empty() || !Fits(regions.back(), bytes, alignment)) AddRegion();
-            if (!regions.empty() && Fits(regions.back(), bytes, alignment)) {
-                Region& region = regions.back();
-                region.used = AlignUp(region.used, alignment);
-                void* taken = region.start + region.used;
-                region.used += bytes;
-                return taken;
-            }
-        }
+void* MapRegion() {
+#if ENGINE_SYSTEM_LINUX
+    constexpr std::size_t kRegionSize = SmallMemoryResource::kRegionSize;
+    constexpr std::size_t kHugePage = SmallMemoryResource::kHugePage;
+    // Mapped with a huge page's worth to spare, so that the region can start on a huge page's boundary; the spare
+    // on either side is given back.
+    constexpr std::size_t padded = kRegionSize + kHugePage;
+    void* mapped = mmap(nullptr, padded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    auto* const first = static_cast<char*>(mapped);
+    const auto address = reinterpret_cast<std::uintptr_t>(first);
+    char* const start = first + (AlignUp(address, kHugePage) - address);
+    char* const end = start + kRegionSize;
+    if (start != first) munmap(first, static_cast<std::size_t>(start - first));
+    if (end != first + padded) munmap(end, static_cast<std::size_t>(first + padded - end));
+    // Only advice: where the system has no huge pages, the region lies on small ones.
+    madvise(start, kRegionSize, MADV_HUGEPAGE);
+    return start;
+#else
+    return nullptr;
 #endif
-        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
-    }
+}
 
-    void do_deallocate(void* memory, std::size_t bytes, std::size_t alignment) override {
-        // The pool keeps its chunks for good, so a region's memory is never given back; only the heap's is.
-        const auto* place = static_cast<const char*>(memory);
-        const bool inRegion = std::ranges::any_of(regions, [place](const Region& region) {
-            return place >= region.start && place < region.start + kRegionSize;
-        });
-        if (!inRegion) std::pmr::new_delete_resource()->deallocate(memory, bytes, alignment);
-    }
-
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
-
-    static std::size_t AlignUp(std::size_t offset, std::size_t alignment) {
-        return (offset + alignment - 1) / alignment * alignment;
-    }
-    static bool Fits(const Region& region, std::size_t bytes, std::size_t alignment) {
-        return AlignUp(region.used, alignment) + bytes <= kRegionSize;
-    }
-
-    void AddRegion() {
-#ifdef __linux__
-        // Mapped with a huge page's worth to spare, so that the region can start on a huge page's boundary.
-        void* mapped =
-            mmap(nullptr, kRegionSize + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) return;
-        auto* start = static_cast<char*>(mapped);
-        start += AlignUp(reinterpret_cast<std::uintptr_t>(start), kHugePage) - reinterpret_cast<std::uintptr_t>(start);
-        madvise(start, kRegionSize, MADV_HUGEPAGE);
-        regions.push_back({start, 0});
+void UnmapRegion([[maybe_unused]] void* region) {
+#if ENGINE_SYSTEM_LINUX
+    munmap(region, SmallMemoryResource::kRegionSize);
 #endif
-    }
-
-    std::vector<Region> regions;
-};
-#endif
+}
 
 std::pmr::memory_resource& Memory() {
-#ifdef __SANITIZE_ADDRESS__
+#if ENGINE_ADDRESS_SANITIZER
     // Recycling would hide a use after free from the sanitizer.
     return *std::pmr::new_delete_resource();
 #else
     // Never destroyed, since statics that hold small memory, such as the nodes' cores, may be destroyed after it.
-    struct Parts {
-        Regions regions;
-        std::pmr::unsynchronized_pool_resource pool{{.max_blocks_per_chunk = 1024}, &regions};
-    };
     union Forever {
-        Forever() : parts() {}
+        Forever() : resource() {}
         ~Forever() {}
-        Parts parts;
+        SmallMemoryResource resource;
     };
     static Forever forever;
-    return forever.parts.pool;
+    return forever.resource;
 #endif
 }
 
 }  // namespace
+
+SmallMemoryResource::Pages SmallMemoryResource::SystemPages() {
+    return {.map = MapRegion, .unmap = UnmapRegion};
+}
+
+SmallMemoryResource::SmallMemoryResource(Pages pages, std::pmr::memory_resource& heap)
+    : regions(pages, heap),
+      pool({.max_blocks_per_chunk = 1024, .largest_required_pool_block = kLargestPooled}, &regions) {}
+
+SmallMemoryResource::~SmallMemoryResource() = default;
+
+void* SmallMemoryResource::do_allocate(std::size_t bytes, std::size_t alignment) {
+    return pool.allocate(bytes, alignment);
+}
+
+void SmallMemoryResource::do_deallocate(void* memory, std::size_t bytes, std::size_t alignment) {
+    pool.deallocate(memory, bytes, alignment);
+}
+
+SmallMemoryResource::Regions::Regions(Pages pages, std::pmr::memory_resource& heap) : pages(pages), heap(heap) {
+    // Enough for every size that a game gives back, so that giving back takes nothing from the heap.
+    spare.reserve(64);
+}
+
+SmallMemoryResource::Regions::~Regions() {
+    for (const Region& region : regions) pages.unmap(region.start);
+}
+
+std::size_t SmallMemoryResource::Regions::BytesUsed() const {
+    std::size_t used = 0;
+    for (const Region& region : regions) used += region.used;
+    return used;
+}
+
+void* SmallMemoryResource::Regions::do_allocate(std::size_t bytes, std::size_t alignment) {
+    if (bytes > kRegionSize / 4 || alignment > kHugePage) return heap.allocate(bytes, alignment);
+    if (Spare* kept = SpareOf(bytes, alignment); kept && kept->first) {
+        void* piece = kept->first;
+        std::memcpy(&kept->first, piece, sizeof(void*));
+        return piece;
+    }
+    const auto fits = [bytes, alignment](const Region& region) {
+        return AlignUp(region.used, alignment) + bytes <= kRegionSize;
+    };
+    if (!refused && (regions.empty() || !fits(regions.back()))) {
+        if (void* start = pages.map()) {
+            regions.push_back({static_cast<char*>(start), 0});
+        } else {
+            refused = true;
+        }
+    }
+    if (regions.empty() || !fits(regions.back())) return heap.allocate(bytes, alignment);
+    Region& region = regions.back();
+    region.used = AlignUp(region.used, alignment);
+    void* piece = region.start + region.used;
+    region.used += bytes;
+    return piece;
+}
+
+void SmallMemoryResource::Regions::do_deallocate(void* memory, std::size_t bytes, std::size_t alignment) {
+    const auto* place = static_cast<const char*>(memory);
+    const bool inRegion = std::ranges::any_of(
+        regions, [place](const Region& region) { return place >= region.start && place < region.start + kRegionSize; });
+    if (!inRegion) {
+        heap.deallocate(memory, bytes, alignment);
+    } else if (bytes >= sizeof(void*)) {
+        // A piece too small to hold an address stays unused; the pool gives back none so small.
+        Spare* kept = SpareOf(bytes, alignment);
+        if (!kept) kept = &spare.emplace_back(Spare{bytes, alignment, nullptr});
+        std::memcpy(memory, &kept->first, sizeof(void*));
+        kept->first = memory;
+    }
+}
+
+SmallMemoryResource::Regions::Spare* SmallMemoryResource::Regions::SpareOf(std::size_t bytes, std::size_t alignment) {
+    const auto found = std::ranges::find_if(
+        spare, [bytes, alignment](const Spare& kept) { return kept.bytes == bytes && kept.alignment == alignment; });
+    return found == spare.end() ? nullptr : &*found;
+}
 
 void* TakeSmallMemory(std::size_t size) {
     return Memory().allocate(size);

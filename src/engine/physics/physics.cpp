@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/prefetch.h"
+
 namespace engine {
 
 namespace {
@@ -78,15 +80,15 @@ void Physics::SortIntoLayers() {
         layer.grid.Clear();
         // A crowd's colliders and cores lie all over memory, so each is fetched some entries before it is read.
         constexpr std::size_t ahead = 8;
-        const Entry* const first = layer.entries.data();
-        const std::size_t count = layer.entries.size();
         const NodeCores& cores = World::Current().Cores();
-        std::erase_if(layer.entries, [this, &layer, &cores, first, count](const Entry& entry) {
-            if (const std::size_t next = static_cast<std::size_t>(&entry - first) + ahead; next < count) {
-                Prefetch(first[next].collider);
-                Prefetch(spells.At(first[next].spell.index));
-                cores.Prefetch(first[next].core);
-            }
+        const auto fetchAhead = [this, &cores, &entries = layer.entries](std::size_t index) {
+            if (index + ahead >= entries.size()) return;
+            const Entry& next = entries[index + ahead];
+            Prefetch(next.collider);
+            Prefetch(spells.At(next.spell.index));
+            cores.Prefetch(next.core);
+        };
+        EraseIfFetchingAhead(layer.entries, fetchAhead, [this, &layer, &cores](const Entry& entry) {
             if (!IsCurrent(entry)) return true;
             layer.grid.Add(entry.collider->ShapeIn(cores.WorldMatrix(entry.core)));
             return false;

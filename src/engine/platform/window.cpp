@@ -4,7 +4,9 @@
 
 #include <SDL_image.h>
 #include <glm/common.hpp>
-#ifdef __SANITIZE_ADDRESS__
+
+#include "engine/core/build_target.h"
+#if ENGINE_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -26,7 +28,7 @@ constexpr float kShareOfDisplay = 0.9f;
 /// Keeps the graphics driver out of leak reports while it lives. The driver never frees what it allocates on starting
 /// and on first drawing, and is unloaded before leaks are looked for, so that no suppression could name it.
 struct DriverCall {
-#ifdef __SANITIZE_ADDRESS__
+#if ENGINE_ADDRESS_SANITIZER
     __lsan::ScopedDisabler disabler;
 #endif
 };

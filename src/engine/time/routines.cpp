@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -107,12 +108,10 @@ void Routines::FetchAhead(const NodeCores& cores, std::size_t index, std::size_t
 }
 
 void Routines::FreeEnded() {
-    RoutineTask* const* const first = tasks.data();
     const std::size_t count = tasks.size();
     const NodeCores& cores = World::Current().Cores();
-    // Those ahead of the one looked at are still in their places while the list closes up behind it.
-    std::erase_if(tasks, [this, first, count, &cores](RoutineTask*& task) {
-        FetchAhead(cores, static_cast<std::size_t>(&task - first), count);
+    const auto fetchAhead = [this, &cores, count](std::size_t index) { FetchAhead(cores, index, count); };
+    EraseIfFetchingAhead(tasks, fetchAhead, [this, &cores](RoutineTask* task) {
         if (!task->IsOver(cores)) return false;
         if (task->rareWait) CountRareWait(*task, PhaseOf(task->wait.kind), false);
         pool.Give(*task);

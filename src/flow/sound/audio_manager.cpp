@@ -1,5 +1,7 @@
 #include "flow/sound/audio_manager.h"
 
+#include <cstdint>
+
 #include <fmt/core.h>
 
 #include "data/gamedata/game_data.h"
@@ -90,14 +92,21 @@ void AudioManager::BGMNormal() {
     AudioSystem::SetBGVolume(1);
 }
 
+// The ids are held as wide as a pointer, so that the actions have no padding, which not every compiler can clear.
 void AudioManager::MouseEnterAudioEventAdd(engine::Control& control, int id) {
-    VelkEventListenerExtend::OnMouseEnter(control, [this, id](const engine::PointerEvent&) { PlayAt(enterAudio, id); });
+    VelkEventListenerExtend::OnMouseEnter(control, [this, code = std::intptr_t{id}](const engine::PointerEvent&) {
+        PlayAt(enterAudio, static_cast<int>(code));
+    });
 }
 
 void AudioManager::MouseClickAudioEventAdd(engine::Control& button, int id) {
-    VelkEventListenerExtend::OnClick(button, [this, id](const engine::PointerEvent&) { PlayAt(clickAudio, id); });
+    VelkEventListenerExtend::OnClick(button, [this, code = std::intptr_t{id}](const engine::PointerEvent&) {
+        PlayAt(clickAudio, static_cast<int>(code));
+    });
 }
 
 void AudioManager::MouseClickAudioEventAdd(engine::Toggle& toggle, int id) {
-    VelkEventListenerExtend::OnClick(toggle, [this, id](const engine::PointerEvent&) { PlayAt(togAudio, id); });
+    VelkEventListenerExtend::OnClick(toggle, [this, code = std::intptr_t{id}](const engine::PointerEvent&) {
+        PlayAt(togAudio, static_cast<int>(code));
+    });
 }

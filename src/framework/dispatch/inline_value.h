@@ -8,6 +8,7 @@
 namespace VelkFrame {
 
 /// Holds a small, trivially copyable value of any type without allocating. Two are equal when type and bytes are.
+/// Where the compiler cannot clear a value's padding, it takes only values without any.
 class InlineValue {
 public:
     InlineValue() = default;
@@ -15,6 +16,11 @@ public:
     static InlineValue Of(const T& value) {
         static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= kSize && alignof(T) <= alignof(void*),
                       "hold only a few pointers, numbers or Refs");
+#if !__has_builtin(__builtin_clear_padding)
+        // Padding holds whatever lay there before, and would make equal values unequal.
+        static_assert(std::is_empty_v<T> || std::has_unique_object_representations_v<T>,
+                      "this compiler cannot clear padding: hold a value that fills all its bytes");
+#endif
         InlineValue held;
         held.type = &typeTag<T>;
         if constexpr (!std::is_empty_v<T>) {

@@ -20,7 +20,7 @@ constexpr double ringSeconds = 1;
 constexpr double fadeInSeconds = 0.001;
 constexpr float fadeOutShare = 0.35f;
 
-Wave RenderLayer(const Studio& studio, const Layer& layer) {
+Wave RenderLayer(const Studio& studio, const SoundLayer& layer) {
     const Wave source = layer.score.empty() ? studio.Synthesise(layer.synth)
                                             : studio.Perform(studio.Compile(layer.score), Studio::Room::Dry);
     Wave wave = studio.Process(source, layer.effects, 1);
@@ -53,7 +53,7 @@ void FadeEnds(Wave& wave) {
 
 Wave RenderEffect(const Studio& studio, const Recipe& recipe) {
     Wave mix;
-    for (const Layer& layer : recipe.layers) mix.Add(RenderLayer(studio, layer), FramesIn(layer.startSeconds));
+    for (const SoundLayer& layer : recipe.layers) mix.Add(RenderLayer(studio, layer), FramesIn(layer.startSeconds));
     mix.samples.resize(mix.Frames() + FramesIn(ringSeconds));
 
     Arguments effects = recipe.effects;

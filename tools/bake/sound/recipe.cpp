@@ -67,8 +67,8 @@ std::string ReadScore(std::istream& words) {
                        std::lround(60 / step), instrument, notes, std::ceil(1.5 / step));
 }
 
-Layer ReadLayer(std::istream& words) {
-    Layer layer;
+SoundLayer ReadLayer(std::istream& words) {
+    SoundLayer layer;
     layer.startSeconds = ReadSeconds(words);
     layer.decibels = Read<double>(words, "a level in decibels");
     const auto kind = Read<std::string>(words, "synth or notes");

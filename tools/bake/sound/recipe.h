@@ -8,7 +8,7 @@
 namespace bake {
 
 /// One voice of a sound effect: either synthesised, or notes on the sound font.
-struct Layer {
+struct SoundLayer {
     double startSeconds = 0;
     /// Its peak, against the other layers'.
     double decibels = 0;
@@ -29,7 +29,7 @@ struct Recipe {
     double maxSeconds = 3;
     /// How far this variant is played above or below the written pitch.
     double semitones = 0;
-    std::vector<Layer> layers;
+    std::vector<SoundLayer> layers;
     /// Applied to the mix of all layers.
     Arguments effects;
 };

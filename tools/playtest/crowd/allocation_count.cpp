@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/build_target.h"
+
 namespace {
 thread_local std::int64_t count = 0;
 }
@@ -12,7 +14,7 @@ std::int64_t AllocationCount() {
 }
 
 // The address sanitizer owns the allocator, and calls a hook; elsewhere the program brings its own `operator new`.
-#ifdef __SANITIZE_ADDRESS__
+#if ENGINE_ADDRESS_SANITIZER
 extern "C" void __sanitizer_malloc_hook(const volatile void* /*memory*/, std::size_t /*size*/) {
     ++count;
 }
