@@ -53,7 +53,8 @@ std::pmr::memory_resource& Memory() {
     // Recycling would hide a use after free from the sanitizer.
     return *std::pmr::new_delete_resource();
 #else
-    // Never destroyed, since statics that hold small memory, such as the nodes' cores, may be destroyed after it.
+    // Never destroyed: whatever still holds small memory at the program's exit, such as a world kept in a static,
+    // may give it back after this file's statics would have gone.
     union Forever {
         Forever() : resource() {}
         ~Forever() {}
