@@ -121,8 +121,9 @@ Node& AddTipArea(Node& canvas, std::string_view name, Vec2 point, float inset, i
 
 UI_BGMNamePre& AddMusicBanner(Node& canvas) {
     Node& holder = AddRect(canvas, "MusicBannerPlace");
-    holder.Add<HideUnderDialogs>(holder.Add<CanvasGroup>());
-    holder.Get<CanvasGroup>()->blocksPointer = false;
+    auto& shown = holder.Add<CanvasGroup>();
+    shown.blocksPointer = false;
+    holder.Add<HideUnderDialogs>(shown);
     Node& node = AddRect(holder, "MusicBanner", At(anchor::bottomRight, {-10, 8}, {460, 42}));
     auto& banner = node.Add<UI_BGMNamePre>();
     banner.cg = node.Add<CanvasGroup>();

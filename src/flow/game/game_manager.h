@@ -117,8 +117,9 @@ public:
 private:
     void LoadRecords();
     void LoadRun();
-    /// Shows the player, the first time a save fails, where the game tried to write.
-    void TellIfUnsaved(bool saved);
+    /// Writes these records together, and shows the player, the first time a save fails, where the game tried to
+    /// write. Defined beside the saves, its only callers.
+    void SaveRecords(const auto&... records);
 
     std::shared_ptr<engine::SaveFile> saveFile;
     bool isToldUnsaved = false;

@@ -28,11 +28,6 @@ void CheckRecords(const Values& values) {
     }
 }
 
-/// Whether they reached the disk.
-bool SaveRecords(engine::SaveFile& file, const auto&... records) {
-    return file.Save([&](Values& values) { (RecordJson::Write(values, records), ...); });
-}
-
 const std::string& DataFolder() {
     return engine::World::Current().Settings().dataFolder;
 }
@@ -59,7 +54,7 @@ void GameManager::LoadRecords() {
         allGameGz = std::move(*saved);
     } else {
         allGameGz = InstanceManager::InsAllGameGz();
-        TellIfUnsaved(SaveRecords(*saveFile, allGameGz));
+        SaveRecords(allGameGz);
     }
     LoadRun();
 }
@@ -77,25 +72,26 @@ void GameManager::LoadRun() {
                                            copy.empty() ? "no copy could be kept" : "the old save is kept as " + copy));
     }
     thisGameGZ = InstanceManager::InsNewThisGameGZ();
-    TellIfUnsaved(SaveRecords(*saveFile, thisGameGZ));
+    SaveRecords(thisGameGZ);
 }
 
 void GameManager::SaveGame() {
-    TellIfUnsaved(SaveRecords(*saveFile, allGameGz, thisGameGZ));
+    SaveRecords(allGameGz, thisGameGZ);
 }
 
 void GameManager::SaveRunOver() {
     AllGameGZ progress = allGameGz;
     progress.AddHistoryKillRank(thisGameGZ.killCountThisGame);
-    TellIfUnsaved(SaveRecords(*saveFile, progress, InstanceManager::InsNewThisGameGZ()));
+    SaveRecords(progress, InstanceManager::InsNewThisGameGZ());
 }
 
 void GameManager::SaveGameSetting() {
-    TellIfUnsaved(SaveRecords(*saveFile, gameSettingGz));
+    SaveRecords(gameSettingGz);
 }
 
 // Once is enough: the log has every failure, and the player who plays on knows by then that nothing is kept.
-void GameManager::TellIfUnsaved(bool saved) {
+void GameManager::SaveRecords(const auto&... records) {
+    const bool saved = saveFile->Save([&](Values& values) { (RecordJson::Write(values, records), ...); });
     if (saved || isToldUnsaved) return;
     isToldUnsaved = true;
     VelkFrame::UISystem::AddTipsBottom(fmt::format("{} {}", engine::Translate(GameData::saveFailed), DataFolder()),
