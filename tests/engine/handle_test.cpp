@@ -1,8 +1,10 @@
 #include <optional>
 
-#include "engine/core/slot_pool.h"
+#include "engine/core/row_table.h"
 #include "engine/engine_fixture.h"
 #include "engine/physics/physics.h"
+#include "engine/time/routines.h"
+#include "engine/time/tween.h"
 
 using namespace engine;
 
@@ -64,20 +66,45 @@ TEST_F(Handles, ALifeRefEndsWhenItsNodeIsParkedOrDestroyedAndAPlainRefOnlyWhenDe
 }
 
 TEST_F(Handles, ASlotTakenAgainIsAStrangerToTheHandlesOfItsEarlierUses) {
-    SlotPool<Record> pool;
-    EXPECT_EQ(pool.Find({}), nullptr) << "a handle left as it was made names nothing";
-    Record& first = pool.Take();
-    const Handle firstId = first.id;
+    RowTable<Record> table;
+    EXPECT_EQ(table.Get(Handle::kNone), nullptr) << "the null handle names nothing";
+    const Handle firstId = table.Take();
+    Record& first = table.At(firstId);
     first.value = 7;
-    EXPECT_EQ(pool.Find(firstId), &first);
+    EXPECT_EQ(table.Get(firstId), &first);
 
-    pool.Give(first);
-    EXPECT_EQ(pool.Find(firstId), nullptr);
-    Record& again = pool.Take();
+    table.Give(firstId);
+    EXPECT_EQ(table.Get(firstId), nullptr);
+    const Handle againId = table.Take();
+    Record& again = table.At(againId);
     EXPECT_EQ(&again, &first) << "records stay where they are";
     EXPECT_EQ(again.value, 0);
-    EXPECT_EQ(pool.Find(firstId), nullptr);
-    EXPECT_EQ(pool.Find(again.id), &again);
+    EXPECT_EQ(table.Get(firstId), nullptr);
+    EXPECT_EQ(table.Get(againId), &again);
+}
+
+TEST_F(Handles, ATableRefusesAGiveBackThatWouldHandOneSlotToTwoOwners) {
+    HandleTable table;
+    const Handle first = table.Take();
+    table.End(first);
+    EXPECT_FALSE(table.IsAlive(first));
+    table.Give(first);  // An ended life is still given back by the handle that took its slot.
+    const Handle second = table.Take();
+    ASSERT_EQ(second.index, first.index);
+
+    struct Case {
+        const char* what;
+        Handle handle;
+    };
+    for (const auto& [what, handle] :
+         {Case{"stale", first}, Case{"foreign", {5, second.generation}}, Case{"null", Handle::kNone}}) {
+        EXPECT_THROW(table.Give(handle), std::logic_error) << what;
+        EXPECT_TRUE(table.IsAlive(second)) << what << ": the slot's owner keeps it";
+    }
+    table.Give(second);
+    EXPECT_THROW(table.Give(second), std::logic_error) << "twice";
+    EXPECT_EQ(table.Take().index, first.index) << "and the slot is free once, not twice";
+    EXPECT_EQ(table.Take().index, first.index + 1);
 }
 
 TEST(HandlesAcrossWorlds, ARefThatOutlivesItsWorldMatchesNothingInTheNext) {
@@ -95,6 +122,33 @@ TEST(HandlesAcrossWorlds, ARefThatOutlivesItsWorldMatchesNothingInTheNext) {
     for (int i = 0; i < 100; ++i) Node::Create("new");
     EXPECT_FALSE(kept);
     EXPECT_FALSE(keptLife->Get());
+}
+
+TEST(HandlesAcrossWorlds, ARoutineOrTweenThatOutlivesItsWorldMatchesNothingInTheNext) {
+    struct Actor : Component {};
+    const auto forever = []() -> Routine {
+        for (;;) co_await Wait::Frames();
+    };
+    RoutineHandle keptRoutine;
+    Tween keptTween;
+    {
+        World first;
+        Actor& actor = Node::Create("actor").Add<Actor>();
+        keptRoutine = actor.StartRoutine(forever());
+        keptTween = TweenMoveY(actor.GetNode(), 1, 10);
+        ASSERT_TRUE(keptRoutine.IsRunning() && keptTween.IsRunning());
+    }
+    World second;
+    // Made as the first world's were, in slots of the same number.
+    Actor& actor = Node::Create("actor").Add<Actor>();
+    const RoutineHandle routine = actor.StartRoutine(forever());
+    const Tween tween = TweenMoveY(actor.GetNode(), 1, 10);
+    EXPECT_FALSE(keptRoutine.IsRunning());
+    EXPECT_FALSE(keptTween.IsRunning());
+    keptRoutine.Stop();
+    keptTween.Kill();
+    EXPECT_TRUE(routine.IsRunning()) << "stopping the old handle stops nothing of this world";
+    EXPECT_TRUE(tween.IsRunning());
 }
 
 TEST_F(Handles, AColliderSwitchedOffAndOnAgainInOneStepIsANewcomerToItsPartner) {

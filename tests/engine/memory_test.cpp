@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "crowd/allocation_count.h"
 #include "engine/core/build_target.h"
 #include "engine/core/small_memory_resource.h"
 
@@ -48,11 +49,17 @@ TEST(SmallMemory, ReusesWhatIsGivenBackAndTakesNothingFromTheHeap) {
         std::memset(block, 1, size);
         memory.deallocate(block, size);
     };
+    // The first take maps the region, and the resource notes it on the heap.
+    takeAndGive(8);
     for (const std::size_t size :
          {std::size_t{64}, SmallMemoryResource::kLargestPooled + 1, std::size_t{64} << 10, std::size_t{1} << 20}) {
+        // Neither the heap handed to the resource nor the program's own heap, where the lists of what was given
+        // back could be kept.
+        const std::int64_t allocations = AllocationCount();
         takeAndGive(size);
         const std::size_t used = memory.RegionBytesUsed();
         for (int round = 0; round < 200; ++round) takeAndGive(size);
+        EXPECT_EQ(AllocationCount(), allocations) << size;
         EXPECT_EQ(memory.RegionBytesUsed(), used) << size;
     }
     EXPECT_GT(memory.RegionBytesUsed(), 0u);

@@ -8,15 +8,20 @@
 
 namespace engine {
 
-/// Names one life of one slot of a table. The table moves the slot's generation on when that life ends, and from
-/// then on the handle reads as stale: this is how the engine asks whether anything is still there.
+/// Names one life of one slot of a `HandleTable`. The table moves the slot's generation on when that life ends, and
+/// from then on the handle reads as stale: this is how the engine asks whether anything is still there.
 struct Handle {
+    /// Names nothing in any table, since tables start their generations above 0.
+    static const Handle kNone;
+
     std::uint32_t index = 0;
-    /// Tables start their generations above 0, so a handle left as it was made names nothing.
     std::uint32_t generation = 0;
 
     bool operator==(const Handle&) const = default;
+    explicit operator bool() const { return generation != 0; }
 };
+
+inline constexpr Handle Handle::kNone{};
 
 /// The free slots of a table, handed out lowest first: what is made together then lies together and in order,
 /// also after a teardown has freed its slots in another order.
@@ -40,44 +45,71 @@ private:
     std::vector<std::uint32_t> free;
 };
 
-/// The current generation of every slot of a table whose records keep no generation of their own.
-class Generations {
+/// Hands out slots, lowest first, and names each life of a slot by a handle. A slot is taken by its owner, may live
+/// several lives while it is taken (a node is switched off and on again), and is given back by the handle with which
+/// it was taken. Every table starts its generations above all that an earlier table of the process handed out, so a
+/// handle that outlives its table, kept in a static say, names nothing in any later one.
+class HandleTable {
 public:
-    /// Counts from `first`, which is at least 1.
-    explicit Generations(std::uint32_t first = 1) : first(std::max(first, 1u)) {}
+    HandleTable() : first(ceiling + 1) {}
+    HandleTable(const HandleTable&) = delete;
+    HandleTable& operator=(const HandleTable&) = delete;
+    ~HandleTable() { ceiling = std::max({ceiling, highest, first}); }
 
     /// Room for so many slots, taken now rather than while they are being handed out.
     void Reserve(std::size_t count) {
-        current.reserve(count);
+        lives.reserve(count);
+        takenAs.reserve(count);
         free.Reserve(count);
     }
+    /// The first life of a free slot; this handle also gives the slot back.
     Handle Take() {
-        const auto count = static_cast<std::uint32_t>(current.size());
-        const std::uint32_t index = free.Take(count);
-        if (index == count) current.push_back(first);
-        return {index, current[index]};
+        const std::uint32_t index = free.Take(Count());
+        if (index == Count()) {
+            lives.push_back(first);
+            takenAs.push_back(0);
+        }
+        takenAs[index] = lives[index];
+        return {index, lives[index]};
     }
-    /// Ends this life of the slot: its handles go stale. Does nothing to a stale handle.
-    void End(Handle handle) {
-        if (IsCurrent(handle)) highest = std::max(highest, ++current[handle.index]);
+    /// Ends the life that `life` names; the slot stays taken, and its next life starts at once. Does nothing to a
+    /// stale handle.
+    void End(Handle life) {
+        if (IsAlive(life)) MoveOn(life.index);
     }
-    /// Ends the life, if it still runs, and frees the slot to be taken again.
-    void Give(Handle handle) {
-        End(handle);
-        free.Give(handle.index);
+    /// Ends the slot's present life and frees it, to be taken again. Throws, in every build, for a handle that this
+    /// table never handed out, for a slot that is free, and for a handle with which the slot was not taken: each
+    /// would hand one slot to two owners, or read out of range.
+    void Give(Handle taken) {
+        if (taken.index >= Count()) Refuse(taken, "to a table that never handed it out");
+        if (takenAs[taken.index] == 0) Refuse(taken, "while it was free: it was given back twice");
+        if (takenAs[taken.index] != taken.generation) Refuse(taken, "by a stale handle: another owner has it now");
+        MoveOn(taken.index);
+        takenAs[taken.index] = 0;
+        free.Give(taken.index);
     }
-    bool IsCurrent(Handle handle) const {
-        return handle.index < current.size() && current[handle.index] == handle.generation;
-    }
+
+    bool IsAlive(Handle life) const { return life.index < lives.size() && lives[life.index] == life.generation; }
+    /// The present life of a taken slot.
+    Handle Life(std::uint32_t index) const { return {index, lives[index]}; }
     /// Where the generation of a slot lies, for asking the processor to fetch it ahead.
-    const std::uint32_t* At(std::uint32_t index) const { return current.data() + index; }
-    /// Above every generation handed out so far.
-    std::uint32_t Next() const { return std::max(highest, first) + 1; }
+    const std::uint32_t* At(std::uint32_t index) const { return lives.data() + index; }
+    /// How many slots it has had, free or taken.
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(lives.size()); }
 
 private:
+    /// Above every generation that a table which has ended handed out.
+    static inline std::uint32_t ceiling = 0;
+
+    [[noreturn]] static void Refuse(Handle taken, const char* why);
+    void MoveOn(std::uint32_t index) { highest = std::max(highest, ++lives[index]); }
+
     std::uint32_t first;
     std::uint32_t highest = 0;
-    std::vector<std::uint32_t> current;
+    /// The generation of each slot's present life.
+    std::vector<std::uint32_t> lives;
+    /// The generation with which each slot was taken, or 0 while it is free.
+    std::vector<std::uint32_t> takenAs;
     FreeSlots free;
 };
 

@@ -8,10 +8,10 @@
 
 namespace engine {
 
-Node::Node() : coreIndex(Cores().Take(*this)) {}
+Node::Node() : coreSlot(Cores().Take(*this)) {}
 
 Node::~Node() {
-    Cores().Give(coreIndex);
+    Cores().Give(coreSlot);
 }
 
 Node& Node::Create(std::string_view name) {
@@ -21,7 +21,7 @@ Node& Node::Create(std::string_view name) {
 Node& Node::AddChild(std::string_view childName) {
     Node& child = *children.emplace_back(std::make_unique<Node>());
     child.name = childName;
-    child.SetContainer(this);
+    child.SetParentOrTrunk(this);
     child.activeInTree = activeInTree;
     return child;
 }
@@ -40,14 +40,14 @@ void Node::DestroyNow() {
     if (dying) return;
     dying = true;
     RunEndHooks();
-    RetireTree();
+    EndTreeLives();
     WorldState<Lifecycle>().Bury(Detach());
 }
 
 void Node::RunEndHooks() {
     // Only this node goes out now: its descendants stay as they are until their turn, so that a hook here that takes
     // one of them out of the tree saves it whole, still active and sounding.
-    if (std::exchange(activeInTree, false)) ++Core().life;
+    if (std::exchange(activeInTree, false)) Cores().EndLife(coreSlot.index);
     // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
     for (std::size_t i = 0; i < components.size(); ++i) components[i]->Refresh();
     // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
@@ -65,31 +65,31 @@ void Node::RunEndHooks() {
     }
 }
 
-void Node::RetireTree() {
-    Retire();
-    for (const auto& component : components) component->Retire();
-    for (const auto& child : children) child->RetireTree();
+void Node::EndTreeLives() {
+    EndLife();
+    for (const auto& component : components) component->EndLife();
+    for (const auto& child : children) child->EndTreeLives();
 }
 
-Node* Node::Container() const {
+Node* Node::ParentOrTrunk() const {
     const std::uint32_t above = Core().parent;
     if (above == NodeCore::kNone || above == NodeCore::kTrunk) return nullptr;
     return &Cores().Owner(above & ~NodeCore::kTrunkMark);
 }
 
-void Node::SetContainer(Node* container) {
+void Node::SetParentOrTrunk(Node* holder) {
     std::uint32_t& above = Core().parent;
-    if (!container) {
+    if (!holder) {
         above = NodeCore::kNone;
     } else {
-        above = container->coreIndex | (container->Core().parent == NodeCore::kTrunk ? NodeCore::kTrunkMark : 0);
+        above = holder->coreSlot.index | (holder->Core().parent == NodeCore::kTrunk ? NodeCore::kTrunkMark : 0);
     }
 }
 
 Node* Node::Parent() const {
-    Node* container = Container();
+    Node* holder = ParentOrTrunk();
     // Also null below a node that has left every tree, such as one destroyed in this frame.
-    return container && container->Container() ? container : nullptr;
+    return holder && holder->ParentOrTrunk() ? holder : nullptr;
 }
 
 Node* Node::Ancestor(int levels) const {
@@ -99,22 +99,22 @@ Node* Node::Ancestor(int levels) const {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    Node& container = *Container();
-    const auto place = container.children.begin() + SiblingIndex();
+    Node& holder = *ParentOrTrunk();
+    const auto place = holder.children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
-    container.children.erase(place);
-    SetContainer(nullptr);
+    holder.children.erase(place);
+    SetParentOrTrunk(nullptr);
     return self;
 }
 
 void Node::Relink(Node& newParent, bool keepWorldPosition) {
     if (dying) return;
-    for (const Node* above = &newParent; above; above = above->Container()) {
+    for (const Node* above = &newParent; above; above = above->ParentOrTrunk()) {
         if (above == this) throw std::logic_error("\"" + name + "\" cannot become its own descendant");
     }
     const Vec3 position = Position();
     std::unique_ptr<Node> self = Detach();
-    SetContainer(&newParent);
+    SetParentOrTrunk(&newParent);
     newParent.children.push_back(std::move(self));
     if (keepWorldPosition) SetPosition(position);
     RefreshActive();
@@ -134,7 +134,7 @@ void Node::KeepAcrossScenes() {
 
 Scene& Node::GetScene() const {
     const Node* top = this;
-    while (const Node* above = top->Container()) top = above;
+    while (const Node* above = top->ParentOrTrunk()) top = above;
     Scene* found = nullptr;
     SceneList().ForEach([&found, top](Scene& scene) {
         if (&scene.trunk == top) found = &scene;
@@ -156,16 +156,16 @@ Node& Node::Child(std::string_view childName) const {
 }
 
 int Node::SiblingIndex() const {
-    const auto& siblings = Container()->children;
+    const auto& siblings = ParentOrTrunk()->children;
     const auto isThis = [this](const auto& sibling) { return sibling.get() == this; };
     return static_cast<int>(std::find_if(siblings.begin(), siblings.end(), isThis) - siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
-    Node& container = *Container();
-    const auto first = container.children.begin();
+    Node& holder = *ParentOrTrunk();
+    const auto first = holder.children.begin();
     const auto from = first + SiblingIndex();
-    const auto to = first + std::clamp(index, 0, container.ChildCount() - 1);
+    const auto to = first + std::clamp(index, 0, holder.ChildCount() - 1);
     if (from < to) {
         std::rotate(from, from + 1, to + 1);
     } else {
@@ -186,11 +186,11 @@ void Node::RefreshActive() {
 }
 
 void Node::SpreadActive() {
-    const Node* container = Container();
-    const bool now = active && !dying && container && container->activeInTree;
+    const Node* holder = ParentOrTrunk();
+    const bool now = active && !dying && holder && holder->activeInTree;
     if (now == activeInTree) return;
     activeInTree = now;
-    if (!now) ++Core().life;
+    if (!now) Cores().EndLife(coreSlot.index);
     for (const auto& child : children) child->SpreadActive();
 }
 
@@ -207,7 +207,7 @@ void Node::RefreshComponents() {
 
 Vec3 Node::Position() const {
     const NodeCores& cores = Cores();
-    const NodeCore* core = &cores.At(coreIndex);
+    const NodeCore* core = &cores.At(coreSlot.index);
     Vec2 point = core->anchorPoint + Vec2(core->localPosition);
     float depth = core->localPosition.z;
     while (core->parent < NodeCore::kTrunkMark) {
@@ -232,7 +232,7 @@ void Node::SetPosition(Vec3 position) {
 
 void Node::SetLocalRotation(float degrees) {
     localRotation = degrees;
-    Core().turn = Rotated({1, 0}, degrees);
+    Core().cosSin = Rotated({1, 0}, degrees);
 }
 
 void Node::PointUp(Vec2 direction) {

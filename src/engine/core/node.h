@@ -101,7 +101,7 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(Container()->ChildCount() - 1); }
+    void SetAsLastSibling() { SetSiblingIndex(ParentOrTrunk()->ChildCount() - 1); }
 
     // Being active
 
@@ -112,9 +112,9 @@ public:
     bool IsActiveInTree() const { return activeInTree; }
     /// Names its present life: the handle reads stale once it stops being active in the tree, as a pooled object
     /// does when it is parked. See `LifeRef`.
-    Handle Life() const { return Cores().LifeOf(coreIndex); }
+    Handle Life() const { return Cores().Life(coreSlot.index); }
     /// The index of its core, for walks that should not touch the rest of the node.
-    std::uint32_t CoreIndex() const { return coreIndex; }
+    std::uint32_t CoreIndex() const { return coreSlot.index; }
 
     // The transform
 
@@ -127,7 +127,7 @@ public:
     /// Turns it so that its y axis points along a world direction, also below a mirrored parent. Zero is ignored.
     void PointUp(Vec2 direction);
     Affine LocalMatrix() const { return Core().LocalMatrix(); }
-    Affine WorldMatrix() const { return Cores().WorldMatrix(coreIndex); }
+    Affine WorldMatrix() const { return Cores().WorldMatrix(coreSlot.index); }
     Vec3& LocalPosition() { return Core().localPosition; }
     const Vec3& LocalPosition() const { return Core().localPosition; }
     Vec3& LocalScale() { return Core().localScale; }
@@ -149,12 +149,13 @@ private:
     void RefreshComponents();
     /// Switches this node off and runs its destroy hooks, then those of each child in turn.
     void RunEndHooks();
-    void RetireTree();
+    /// Ends the lives of this node and of its components and descendants: every `Ref` to them reads empty.
+    void EndTreeLives();
     static NodeCores& Cores() { return World::Current().Cores(); }
-    NodeCore& Core() const { return Cores().At(coreIndex); }
+    NodeCore& Core() const { return Cores().At(coreSlot.index); }
     /// The node whose children hold this one: its parent, or its scene's trunk. Null outside any tree.
-    Node* Container() const;
-    void SetContainer(Node* container);
+    Node* ParentOrTrunk() const;
+    void SetParentOrTrunk(Node* holder);
     /// Makes this node a scene's trunk, which places nothing.
     void BecomeTrunk() { Core().parent = NodeCore::kTrunk; }
     template <class T>
@@ -171,7 +172,8 @@ private:
     bool active = true;
     bool activeInTree = true;
     bool dying = false;
-    std::uint32_t coreIndex;
+    /// With which its core was taken.
+    Handle coreSlot;
     SmallVector<std::unique_ptr<Component>> components;
     SmallVector<std::unique_ptr<Node>> children;
 
@@ -196,7 +198,7 @@ public:
 
     T* Get() const {
         T* alive = ref.Get();
-        return alive && World::Current().Cores().IsCurrent(life) ? alive : nullptr;
+        return alive && World::Current().Cores().IsAlive(life) ? alive : nullptr;
     }
     operator T*() const { return Get(); }
     T* operator->() const {

@@ -2,24 +2,21 @@
 
 namespace engine {
 
-std::uint32_t NodeCores::Take(Node& owner) {
-    const std::uint32_t index = free.Take(count);
-    if (index == count) {
-        if (count % kBlockSize == 0) blocks.emplace_back(kBlockSize);
+Handle NodeCores::Take(Node& owner) {
+    const Handle taken = lives.Take();
+    if (taken.index == owners.size()) {
+        if (taken.index % kBlockSize == 0) blocks.emplace_back(kBlockSize);
         owners.push_back(&owner);
-        ++count;
     } else {
-        owners[index] = &owner;
+        owners[taken.index] = &owner;
     }
-    NodeCore& core = At(index);
-    core = NodeCore{.life = core.life};
-    return index;
+    At(taken.index) = NodeCore{};
+    return taken;
 }
 
-void NodeCores::Give(std::uint32_t index) {
-    ++At(index).life;
-    owners[index] = nullptr;
-    free.Give(index);
+void NodeCores::Give(Handle taken) {
+    lives.Give(taken);
+    owners[taken.index] = nullptr;
 }
 
 }  // namespace engine

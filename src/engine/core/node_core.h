@@ -12,8 +12,8 @@ namespace engine {
 
 class Node;
 
-/// What walks over many nodes read of each: its place in its parent, its parent, and its life. These lie side by
-/// side in large blocks, apart from the rest of the node, so that a walk up a crowd's trees stays in the cache.
+/// What walks over many nodes read of each: its place in its parent, and its parent. These lie side by side in large
+/// blocks, apart from the rest of the node, so that a walk up a crowd's trees stays in the cache.
 struct NodeCore {
     /// The parent of a node outside any tree.
     static constexpr std::uint32_t kNone = ~0u;
@@ -24,38 +24,39 @@ struct NodeCore {
     static constexpr std::uint32_t kTrunkMark = 1u << 31;
 
     Affine LocalMatrix() const {
-        return {turn * localScale.x, Vec2(-turn.y, turn.x) * localScale.y, anchorPoint + Vec2(localPosition)};
+        return {cosSin * localScale.x, Vec2(-cosSin.y, cosSin.x) * localScale.y, anchorPoint + Vec2(localPosition)};
     }
 
     Vec3 localPosition{0};
     Vec3 localScale{1};
     Vec2 anchorPoint{0};
-    /// Cosine and sine of the local rotation.
-    Vec2 turn{1, 0};
+    /// The cosine and the sine of the local rotation.
+    Vec2 cosSin{1, 0};
     /// The core of the node's parent: the only record of who that is.
     std::uint32_t parent = kNone;
-    /// The generation of the node's handles of life: it moves on whenever the node stops being active in the tree,
-    /// and when the core is given back, so a handle taken in one life never matches a later one.
-    std::uint32_t life = 1;
 };
 
-/// The cores of a world's nodes. Cores never move, and each knows the node that it belongs to.
+/// The cores of a world's nodes, a slot of a `HandleTable` each. Cores never move, and each knows the node that it
+/// belongs to. A core's life is a spell of its node's being active in the tree: it ends whenever the node stops
+/// being so, and when the core is given back, so a handle taken in one life never matches a later one.
 class NodeCores {
 public:
     NodeCores() = default;
     NodeCores(const NodeCores&) = delete;
     NodeCores& operator=(const NodeCores&) = delete;
 
-    std::uint32_t Take(Node& owner);
-    void Give(std::uint32_t index);
+    /// The handle gives the core back; its index names the core.
+    Handle Take(Node& owner);
+    void Give(Handle taken);
 
     NodeCore& At(std::uint32_t index) { return blocks[index / kBlockSize][index % kBlockSize]; }
     const NodeCore& At(std::uint32_t index) const { return blocks[index / kBlockSize][index % kBlockSize]; }
     Node& Owner(std::uint32_t index) const { return *owners[index]; }
 
     /// Names the node's present life: it reads stale once the node stops being active in the tree.
-    Handle LifeOf(std::uint32_t index) const { return {index, At(index).life}; }
-    bool IsCurrent(Handle life) const { return life.index < count && At(life.index).life == life.generation; }
+    Handle Life(std::uint32_t index) const { return lives.Life(index); }
+    void EndLife(std::uint32_t index) { lives.End(lives.Life(index)); }
+    bool IsAlive(Handle life) const { return lives.IsAlive(life); }
 
     /// Asks the processor to fetch a core and the one after it, where a template's next node usually lies.
     void Prefetch(std::uint32_t index) const {
@@ -63,6 +64,8 @@ public:
         engine::Prefetch(core);
         engine::Prefetch(core + 1);
     }
+    /// Asks the processor to fetch what tells whether a core's life goes on.
+    void PrefetchLife(std::uint32_t index) const { engine::Prefetch(lives.At(index)); }
 
     /// The matrix that takes the node's own space into the world's.
     Affine WorldMatrix(std::uint32_t index) const {
@@ -80,10 +83,9 @@ private:
     /// Never resized once made, so its cores stay where they are. In small memory, which lies on huge pages.
     using Block = SmallVector<NodeCore>;
 
+    HandleTable lives;
     std::vector<Block> blocks;
     std::vector<Node*> owners;
-    FreeSlots free;
-    std::uint32_t count = 0;
 };
 
 }  // namespace engine

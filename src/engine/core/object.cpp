@@ -14,7 +14,7 @@ Object::~Object() {
     if (World* world = World::IfAny()) world->Objects().Give(handle);
 }
 
-void Object::Retire() {
+void Object::EndLife() {
     World::Current().Objects().End(handle);
 }
 

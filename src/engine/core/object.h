@@ -13,11 +13,6 @@ namespace engine {
 
 namespace detail {
 [[noreturn]] void ThrowEmptyRef();
-/// Whether the object of this handle lives in the present world. Nothing lives once no world does.
-inline bool IsLiving(Handle object) {
-    const World* world = World::IfAny();
-    return world && world->Objects().IsCurrent(object);
-}
 }  // namespace detail
 
 /// Something that a `Ref` can point to. Lives in a world, and is named there by a handle.
@@ -29,15 +24,21 @@ public:
     virtual ~Object();
 
     /// False once destroyed; the memory of nodes and components lasts until the frame ends.
-    bool IsAlive() const { return detail::IsLiving(handle); }
+    bool IsAlive() const { return IsAlive(handle); }
 
 protected:
     /// Empties every `Ref` to this object.
-    void Retire();
+    void EndLife();
 
 private:
     template <class>
     friend class Ref;
+
+    /// Whether the object of this handle lives in the present world. Nothing lives once no world does.
+    static bool IsAlive(Handle object) {
+        const World* world = World::IfAny();
+        return world && world->Objects().IsAlive(object);
+    }
 
     Handle handle;
 };
@@ -56,7 +57,7 @@ public:
         requires(!std::same_as<T, U> && std::convertible_to<U*, T*>)
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const { return object && detail::IsLiving(handle) ? object : nullptr; }
+    T* Get() const { return object && Object::IsAlive(handle) ? object : nullptr; }
     operator T*() const { return Get(); }
     T* operator->() const { return &**this; }
     T& operator*() const {

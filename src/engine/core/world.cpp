@@ -64,7 +64,6 @@ World::~World() {
         statesByAge.pop_back();
         states[index] = nullptr;
     }
-    nextFirstGeneration = objects.Next();
     current = nullptr;
 }
 
@@ -142,7 +141,7 @@ std::size_t World::NextStateIndex() {
     return next++;
 }
 
-void World::Keep(std::size_t index, std::shared_ptr<void> state) {
+void World::AddState(std::size_t index, std::shared_ptr<void> state) {
     states.resize(std::max(states.size(), index + 1));
     states[index] = state.get();
     statesByAge.emplace_back(index, std::move(state));

@@ -56,13 +56,13 @@ public:
     template <class T>
     T& State() {
         static const std::size_t index = NextStateIndex();
-        if (index >= states.size() || !states[index]) Keep(index, std::make_shared<T>());
+        if (index >= states.size() || !states[index]) AddState(index, std::make_shared<T>());
         return *static_cast<T*>(states[index]);
     }
 
-    /// The generations behind every `Ref` into this world.
-    Generations& Objects() { return objects; }
-    const Generations& Objects() const { return objects; }
+    /// The lives behind every `Ref` into this world.
+    HandleTable& Objects() { return objects; }
+    const HandleTable& Objects() const { return objects; }
     NodeCores& Cores() { return cores; }
     const NodeCores& Cores() const { return cores; }
 
@@ -90,15 +90,12 @@ public:
 private:
     [[noreturn]] static void ThrowNoWorld();
     static std::size_t NextStateIndex();
-    void Keep(std::size_t index, std::shared_ptr<void> state);
+    void AddState(std::size_t index, std::shared_ptr<void> state);
 
     static inline World* current = nullptr;
-    /// Where the next world starts its objects' generations: above every one that an ended world handed out, so that
-    /// a `Ref` that outlived its world (a static, such as a singleton's `Instance`) matches nothing in a later one.
-    static inline std::uint32_t nextFirstGeneration = 1;
 
     /// Before the states, which hold the nodes and objects, and so are destroyed before these.
-    Generations objects{nextFirstGeneration};
+    HandleTable objects;
     NodeCores cores;
     WorldSettings settings;
     Vec2i screenSize{0};

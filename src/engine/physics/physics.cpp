@@ -28,13 +28,13 @@ void Physics::SetLayerPairs(std::initializer_list<std::pair<int, int>> pairs) {
 }
 
 void Physics::Enlist(Collider& collider) {
-    collider.spell = spells.Take();
+    collider.life = lives.Take();
     collider.order = ++lastOrder;
-    newcomers.push_back({&collider, collider.spell, collider.order, collider.GetNode().CoreIndex()});
+    newcomers.push_back({&collider, collider.life, collider.order, collider.GetNode().CoreIndex()});
 }
 
 void Physics::Dismiss(Collider& collider) {
-    if (collider.spell.generation != 0) spells.Give(std::exchange(collider.spell, {}));
+    if (collider.life) lives.Give(std::exchange(collider.life, Handle::kNone));
 }
 
 void Physics::OverlapCircle(Vec2 centre, float radius, std::uint32_t layerMask, std::vector<Collider*>& found) {
@@ -44,11 +44,11 @@ void Physics::OverlapCircle(Vec2 centre, float radius, std::uint32_t layerMask, 
         if (!Holds(layerMask, index)) continue;
         const Layer& layer = layers[index];
         layer.grid.ForEachOverlap(circle, [&](std::size_t i) {
-            if (IsCurrent(layer.entries[i])) found.push_back(layer.entries[i].collider);
+            if (IsAlive(layer.entries[i])) found.push_back(layer.entries[i].collider);
         });
     }
     for (const Entry& entry : newcomers) {
-        if (IsCurrent(entry) && Holds(layerMask, LayerOf(*entry.collider)) &&
+        if (IsAlive(entry) && Holds(layerMask, LayerOf(*entry.collider)) &&
             entry.collider->WorldShape().Overlaps(circle)) {
             found.push_back(entry.collider);
         }
@@ -73,7 +73,7 @@ void Physics::Step() {
 
 void Physics::SortIntoLayers() {
     for (const Entry& entry : newcomers) {
-        if (IsCurrent(entry)) layers.at(LayerOf(*entry.collider)).entries.push_back(entry);
+        if (IsAlive(entry)) layers.at(LayerOf(*entry.collider)).entries.push_back(entry);
     }
     newcomers.clear();
     for (Layer& layer : layers) {
@@ -85,11 +85,11 @@ void Physics::SortIntoLayers() {
             if (index + ahead >= entries.size()) return;
             const Entry& next = entries[index + ahead];
             Prefetch(next.collider);
-            Prefetch(spells.At(next.spell.index));
+            Prefetch(lives.At(next.life.index));
             cores.Prefetch(next.core);
         };
         EraseIfFetchingAhead(layer.entries, fetchAhead, [this, &layer, &cores](const Entry& entry) {
-            if (!IsCurrent(entry)) return true;
+            if (!IsAlive(entry)) return true;
             layer.grid.Add(entry.collider->ShapeIn(cores.WorldMatrix(entry.core)));
             return false;
         });
@@ -118,7 +118,7 @@ void Physics::Deliver() {
     std::erase_if(contacts, [this](const Contact& contact) {
         const bool known = std::binary_search(previous.begin(), previous.end(), contact);
         // Nobody has heard of this one, so nobody is owed its exit.
-        if (!known && !IsCurrent(contact)) return true;
+        if (!known && !IsAlive(contact)) return true;
         TellTouch(contact, known ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
         return false;
     });
@@ -127,7 +127,7 @@ void Physics::Deliver() {
 void Physics::TellTouch(const Contact& contact, void (Component::*hook)(Collider&)) const {
     for (std::size_t side = 0; side < 2; ++side) {
         contact.Side(side).GetNode().Notify([&](Component& component) {
-            if (IsCurrent(contact)) (component.*hook)(contact.Side(1 - side));
+            if (IsAlive(contact)) (component.*hook)(contact.Side(1 - side));
         });
     }
 }
@@ -136,7 +136,7 @@ void Physics::TellExit(const Contact& contact) const {
     for (std::size_t side = 0; side < 2; ++side) {
         const Entry& hearer = side == 0 ? contact.older : contact.younger;
         contact.Side(side).GetNode().Notify([&](Component& component) {
-            if (IsCurrent(hearer)) component.OnTriggerExit(contact.Side(1 - side));
+            if (IsAlive(hearer)) component.OnTriggerExit(contact.Side(1 - side));
         });
     }
 }
@@ -144,7 +144,7 @@ void Physics::TellExit(const Contact& contact) const {
 void Physics::EndFrame() {
     // An exit may switch off further colliders, so go round until nothing changes.
     const auto endIfBroken = [this](const Contact& contact) {
-        if (IsCurrent(contact)) return false;
+        if (IsAlive(contact)) return false;
         TellExit(contact);
         return true;
     };

@@ -18,7 +18,7 @@ public:
 
     Physics() {
         meets.fill(kAllLayers);
-        spells.Reserve(kCrowdColliders);
+        lives.Reserve(kCrowdColliders);
     }
 
     /// From now on only these pairs of layers are tested; until it is called, all are.
@@ -37,11 +37,11 @@ private:
     /// So many colliders may be switched on before their table grows: a battle's largest crowds.
     static constexpr std::size_t kCrowdColliders = 4096;
 
-    /// One spell of a collider's being switched on.
+    /// One life of a collider's being switched on.
     struct Entry {
-        /// Followed only while the spell is current; a collider switched off since may be gone.
+        /// Followed only while the life goes on; a collider switched off since may be gone.
         Collider* collider;
-        Handle spell;
+        Handle life;
         std::uint64_t order;
         /// Of the collider's node, so that its place is found without a walk through the nodes.
         std::uint32_t core;
@@ -62,8 +62,8 @@ private:
 
     void Enlist(Collider& collider);
     void Dismiss(Collider& collider);
-    bool IsCurrent(const Entry& entry) const { return spells.IsCurrent(entry.spell); }
-    bool IsCurrent(const Contact& contact) const { return IsCurrent(contact.older) && IsCurrent(contact.younger); }
+    bool IsAlive(const Entry& entry) const { return lives.IsAlive(entry.life); }
+    bool IsAlive(const Contact& contact) const { return IsAlive(contact.older) && IsAlive(contact.younger); }
     void SortIntoLayers();
     void FindContacts(const Layer& few, const Layer& many);
     void Deliver();
@@ -74,7 +74,8 @@ private:
     std::array<Layer, kLayerCount> layers;
     /// Switched on since the last fixed step, and in no layer yet.
     std::vector<Entry> newcomers;
-    Generations spells;
+    /// The lives of the colliders' being switched on.
+    HandleTable lives;
     std::uint64_t lastOrder = 0;
     std::vector<Contact> contacts;
     std::vector<Contact> previous;

@@ -7,7 +7,7 @@ namespace engine {
 
 std::coroutine_handle<> Routine::await_suspend(Frame caller) const {
     RoutineTask& task = *caller.promise().task;
-    if (task.IsOver()) return std::noop_coroutine();
+    if (!task.IsAlive()) return std::noop_coroutine();
     frame.promise().task = &task;
     frame.promise().caller = caller;
     task.innermost = frame;
@@ -17,7 +17,7 @@ std::coroutine_handle<> Routine::await_suspend(Frame caller) const {
 std::coroutine_handle<> Routine::Return::await_suspend(Frame finished) const noexcept {
     RoutineTask& task = *finished.promise().task;
     task.innermost = finished.promise().caller;
-    if (task.innermost && !task.IsOver()) return task.innermost;
+    if (task.innermost && task.IsAlive()) return task.innermost;
     task.stopped = true;
     return std::noop_coroutine();
 }
@@ -27,12 +27,12 @@ void Wait::await_suspend(Routine::Frame frame) const {
 }
 
 void RoutineHandle::Stop() const {
-    if (RoutineTask* task = WorldState<Routines>().Find(id)) task->stopped = true;
+    if (RoutineTask* task = WorldState<Routines>().Get(id)) task->stopped = true;
 }
 
 bool RoutineHandle::IsRunning() const {
-    const RoutineTask* task = WorldState<Routines>().Find(id);
-    return task && !task->IsOver();
+    const RoutineTask* task = WorldState<Routines>().Get(id);
+    return task && task->IsAlive();
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/core/slot_pool.h"
+#include "engine/core/row_table.h"
 #include "engine/core/small_memory.h"
 
 namespace engine {

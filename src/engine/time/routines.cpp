@@ -31,7 +31,9 @@ void PrefetchTask(const RoutineTask* task) {
 RoutineHandle Routines::Start(Component& owner, Routine routine) {
     Node& node = owner.GetNode();
     if (!routine.frame || !node.IsActiveInTree()) return {};
-    RoutineTask& task = pool.Take();
+    const Handle id = pool.Take();
+    RoutineTask& task = pool.At(id);
+    task.id = id;
     task.innermost = routine.frame;
     task.innermost.promise().task = &task;
     task.routine = std::move(routine);
@@ -60,7 +62,7 @@ void Routines::StopAllOf(const Component& owner) {
 int Routines::RunningCount() const {
     const NodeCores& cores = World::Current().Cores();
     return static_cast<int>(
-        std::ranges::count_if(tasks, [&cores](const RoutineTask* task) { return !task->IsOver(cores); }));
+        std::ranges::count_if(tasks, [&cores](const RoutineTask* task) { return task->IsAlive(cores); }));
 }
 
 void Routines::BeginWait(RoutineTask& task, Wait wait) {
@@ -80,7 +82,7 @@ void Routines::Resume(Phase phase) {
         FetchAhead(cores, i, count);
         RoutineTask& task = *tasks[i];
         if (PhaseOf(task.wait.kind) != phase || (phase == Phase::Frame && task.waitFrame == clock.frame)) continue;
-        if (task.IsOver(cores)) {
+        if (!task.IsAlive(cores)) {
             task.stopped = true;
         } else if (task.waited >= task.wait.length) {
             if (phase != Phase::Frame) CountRareWait(task, phase, false);
@@ -92,8 +94,8 @@ void Routines::Resume(Phase phase) {
 }
 
 void Routines::CountRareWait(RoutineTask& task, Phase phase, bool waits) {
-    if (task.rareWait == waits) return;
-    task.rareWait = waits;
+    if (task.countedAsRare == waits) return;
+    task.countedAsRare = waits;
     rareWaits[static_cast<std::size_t>(phase)] += waits ? 1 : -1;
 }
 
@@ -101,7 +103,7 @@ void Routines::FetchAhead(const NodeCores& cores, std::size_t index, std::size_t
     if (index + kTasksAhead < count) PrefetchTask(tasks[index + kTasksAhead]);
     if (index + kPartsAhead < count) {
         const RoutineTask& task = *tasks[index + kPartsAhead];
-        cores.Prefetch(task.nodeLife.index);
+        cores.PrefetchLife(task.nodeLife.index);
         Prefetch(task.owner);
         Prefetch(task.innermost.address());
     }
@@ -112,9 +114,9 @@ void Routines::FreeEnded() {
     const NodeCores& cores = World::Current().Cores();
     const auto fetchAhead = [this, &cores, count](std::size_t index) { FetchAhead(cores, index, count); };
     EraseIfFetchingAhead(tasks, fetchAhead, [this, &cores](RoutineTask* task) {
-        if (!task->IsOver(cores)) return false;
-        if (task->rareWait) CountRareWait(*task, PhaseOf(task->wait.kind), false);
-        pool.Give(*task);
+        if (task->IsAlive(cores)) return false;
+        if (task->countedAsRare) CountRareWait(*task, PhaseOf(task->wait.kind), false);
+        pool.Give(task->id);
         return true;
     });
 }

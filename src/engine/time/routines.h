@@ -11,8 +11,9 @@ namespace engine {
 
 /// A started routine, with whatever it is awaiting.
 struct RoutineTask : InSmallMemory {
-    bool IsOver(const NodeCores& cores) const { return stopped || !cores.IsCurrent(nodeLife); }
-    bool IsOver() const { return IsOver(World::Current().Cores()); }
+    /// Not stopped, and its node still in the life in which it was started.
+    bool IsAlive(const NodeCores& cores) const { return !stopped && cores.IsAlive(nodeLife); }
+    bool IsAlive() const { return IsAlive(World::Current().Cores()); }
 
     Handle id;
     Routine routine;
@@ -23,7 +24,7 @@ struct RoutineTask : InSmallMemory {
     const Component* owner = nullptr;
     bool stopped = false;
     /// Counted among those that wait for a fixed step or the frame's end.
-    bool rareWait = false;
+    bool countedAsRare = false;
     Wait wait;
     float waited = 0;
     std::uint64_t waitFrame = 0;
@@ -36,7 +37,8 @@ public:
 
     RoutineHandle Start(Component& owner, Routine routine);
     void StopAllOf(const Component& owner);
-    RoutineTask* Find(Handle id) const { return pool.Find(id); }
+    /// The task of a handle that has not been freed yet, or null.
+    RoutineTask* Get(Handle id) const { return pool.Get(id); }
     int RunningCount() const;
     /// For looking at what runs; those that ended in this frame are still among them.
     const std::vector<RoutineTask*>& Tasks() const { return tasks; }
@@ -57,7 +59,7 @@ private:
     /// Asks the processor for what the task `index` places on will read.
     void FetchAhead(const NodeCores& cores, std::size_t index, std::size_t count) const;
 
-    SlotPool<RoutineTask> pool;
+    RowTable<RoutineTask> pool;
     std::vector<RoutineTask*> tasks;
     /// Few routines wait for a fixed step or the frame's end, so those phases are skipped while none does.
     std::array<int, 3> rareWaits{};

@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-Tweens::Record* Find(Handle id) {
-    return WorldState<Tweens>().Find(id);
+Tweens::Record* Get(Handle id) {
+    return WorldState<Tweens>().Get(id);
 }
 
 TweenValue Pack(Vec3 vector) {
@@ -23,26 +23,26 @@ Node& AsNode(Object& target) {
 }  // namespace
 
 Tween Tween::SetEase(Ease ease) const {
-    if (auto* tween = Find(id)) tween->ease = ease;
+    if (auto* tween = Get(id)) tween->ease = ease;
     return *this;
 }
 
 Tween Tween::SetLoop(Loop loop) const {
-    if (auto* tween = Find(id)) tween->loop = loop;
+    if (auto* tween = Get(id)) tween->loop = loop;
     return *this;
 }
 
 Tween Tween::OnComplete(std::function<void()> call) const {
-    if (auto* tween = Find(id)) tween->onComplete = std::move(call);
+    if (auto* tween = Get(id)) tween->onComplete = std::move(call);
     return *this;
 }
 
 void Tween::Kill() const {
-    if (auto* tween = Find(id)) tween->target = nullptr;
+    if (auto* tween = Get(id)) tween->target = nullptr;
 }
 
 bool Tween::IsRunning() const {
-    const auto* tween = Find(id);
+    const auto* tween = Get(id);
     return tween && tween->target;
 }
 

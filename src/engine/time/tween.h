@@ -6,7 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/core/slot_pool.h"
+#include "engine/core/row_table.h"
 
 namespace engine {
 

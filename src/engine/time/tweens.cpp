@@ -25,7 +25,10 @@ float Progress(const Tweens::Record& tween) {
 }  // namespace
 
 Tweens::Record& Tweens::Add() {
-    return *running.emplace_back(&pool.Take());
+    const Handle id = pool.Take();
+    Record& tween = pool.At(id);
+    tween.id = id;
+    return *running.emplace_back(&tween);
 }
 
 void Tweens::KillAllOf(const Object& target) {
@@ -54,7 +57,7 @@ void Tweens::Advance(float seconds) {
     }
     std::erase_if(running, [this](Record* tween) {
         if (tween->target) return false;
-        pool.Give(*tween);
+        pool.Give(tween->id);
         return true;
     });
 }

@@ -25,7 +25,8 @@ public:
     };
 
     Record& Add();
-    Record* Find(Handle id) const { return pool.Find(id); }
+    /// The record of a tween that has not been freed yet, or null.
+    Record* Get(Handle id) const { return pool.Get(id); }
     void KillAllOf(const Object& target);
     int RunningCount() const;
     /// For looking at what runs; those that ended in this frame may still be among them.
@@ -33,7 +34,7 @@ public:
     void Advance(float seconds);
 
 private:
-    SlotPool<Record> pool;
+    RowTable<Record> pool;
     std::vector<Record*> running;
 };
 

@@ -143,7 +143,7 @@ void Invariants::NoteStragglers() {
     };
     const double deadline = Time().now + kStragglerSeconds;
     for (const RoutineTask* task : WorldState<Routines>().Tasks()) {
-        if (!task->IsOver()) routines.push_back({RoutineHandle(task->id), where(&task->owner->GetNode()), deadline});
+        if (task->IsAlive()) routines.push_back({RoutineHandle(task->id), where(&task->owner->GetNode()), deadline});
     }
     for (const Tweens::Record* tween : WorldState<Tweens>().Records()) {
         if (!tween->target) continue;
