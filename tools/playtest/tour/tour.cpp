@@ -340,6 +340,14 @@ void WatchARecruit(Tourist& tourist, int level) {
     thumb.Lift();
 }
 
+/// Back at the main menu straight from a battle, while the name of the camp's new track still shows.
+void LeaveBattleForTheMenu(Tourist& tourist, int level) {
+    StartBattle(tourist, ContinueRun(tourist, {.progress = 0.5f, .level = level, .isHardy = true}));
+    const auto& pause = tourist.Open<UI_PausePanel>(*BattleManagerBase::Live()->hud->optionButton);
+    tourist.Open<UI_MainMenuPanel>(*pause.backMainMenuButton);
+    tourist.Snap("menu_after_battle");
+}
+
 }  // namespace
 
 void TakeTour(GameDriver& game, const TourOptions& options) {
@@ -361,4 +369,5 @@ void TakeTour(GameDriver& game, const TourOptions& options) {
     ReachEnding(tourist, stops.last);
     WatchTheBand(tourist, stops.byGround.front());
     WatchARecruit(tourist, stops.byGround.front());
+    LeaveBattleForTheMenu(tourist, stops.byGround.front());
 }
