@@ -55,14 +55,14 @@ enum : int {
     ground,
     reclaimed,
     decor,
+    /// The cell that the leader is counted on: beneath lava, warnings and traps, which it must never hide.
+    foothold,
     hell,
     rim,
     wallBase,
     wall,
     /// Spawn warnings and traps.
     groundMarks,
-    /// The cell that the leader is counted on.
-    foothold,
     pickups,
     figures,
     /// Of wounded followers.

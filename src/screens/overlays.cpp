@@ -119,20 +119,40 @@ Node& AddTipArea(Node& canvas, std::string_view name, Vec2 point, float inset, i
     return area;
 }
 
+constexpr Vec2 kBannerSize{460, 42};
+
+/// The banner's strip, which grows from the side of the corner that the banner keeps to.
+class BannerStrip : public Component {
+public:
+    BannerStrip(Node& strip, Label& name) : node(strip), label(name) {}
+
+    void KeepTo(Vec2 corner) {
+        const bool isLeft = corner.x < anchor::centre.x;
+        Place(*node, At(isLeft ? anchor::left : anchor::right, {0, 0}, {0, kBannerSize.y}));
+        // The name keeps to the note, which leads the strip.
+        label->style.align = isLeft ? anchor::left : anchor::right;
+    }
+
+private:
+    Ref<Node> node;
+    Ref<Label> label;
+};
+
 UI_BGMNamePre& AddMusicBanner(Node& canvas) {
     Node& holder = AddRect(canvas, "MusicBannerPlace");
     auto& shown = holder.Add<CanvasGroup>();
     shown.blocksPointer = false;
     holder.Add<HideUnderDialogs>(shown);
-    Node& node = AddRect(holder, "MusicBanner", At(anchor::bottomRight, {-10, 8}, {460, 42}));
+    Node& node = AddRect(holder, "MusicBanner", At(anchor::bottomRight, {-10, 8}, kBannerSize));
     auto& banner = node.Add<UI_BGMNamePre>();
     banner.cg = node.Add<CanvasGroup>();
     banner.cg->alpha = 0;
     banner.cg->blocksPointer = false;
-    Node& strip = kit::Picture(node, "ui/tip_strip", At(anchor::right, {0, 0}, {0, 42})).GetNode();
+    Node& strip = kit::Picture(node, "ui/tip_strip", At(anchor::right, {0, 0}, {0, kBannerSize.y})).GetNode();
     kit::Icon(strip, "ui/icons/note", At(anchor::left, {12, 0}, Vec2(28)));
     banner.musicNameText = kit::Value(node, "Name", Fill(48, 4, 18, 4), kit::style::label.Sized(20).Right());
     strip.Add<HugText>(*banner.musicNameText, 66.0f);
+    node.Add<BannerStrip>(strip, *banner.musicNameText);
     return banner;
 }
 
@@ -186,6 +206,12 @@ void PinBottomTips(Vec2 point) {
     grid.columns = 1;
     grid.align = anchor::right;
     area.Get<TipLimit>()->most = 1;
+}
+
+void PlaceMusicBanner(Vec2 corner, Vec2 offset) {
+    Node& banner = VelkFrameRoot::RootTransform().GetInTree<UISystem>()->bgmPre->GetNode();
+    Place(banner, At(corner, offset, kBannerSize));
+    banner.Get<BannerStrip>()->KeepTo(corner);
 }
 
 void RegisterOverlayTemplates() {

@@ -9,8 +9,11 @@
 #include "battle/map/foothold.h"
 #include "battle/map/map_pre.h"
 #include "battle/pickups/fall_prop_pre.h"
+#include "battle/projectiles/enemy_trap_pre.h"
+#include "battle/spawn/instance_manager.h"
 #include "data/resources/rescoures_manager.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/tile_layer.h"
 #include "engine/physics/collider.h"
 #include "engine/store/files.h"
 #include "engine/time/clock.h"
@@ -27,6 +30,7 @@
 using namespace GameData;
 using namespace testing;
 using engine::Vec2;
+using engine::Vec3;
 using engine::Vec3i;
 using VelkFrame::AudioSystem;
 
@@ -169,6 +173,32 @@ TEST_F(BattleFlow, TheCellThatCountsIsFramedAtTheLeadersFeetAndTellsWhetherTheBa
     ReclaimAll();
     Step();
     EXPECT_FALSE(foothold.look->IsActiveInTree());
+}
+
+TEST_F(BattleFlow, TheFrameOfTheLeadersCellLiesBeneathLavaWarningsAndTraps) {
+    BattleSceneManager& battle = BeginStandard();
+    // The layer that each picture below `node` is drawn on: its figure's, or else its own.
+    const auto layers = [](const engine::Node& node) {
+        std::vector<int> found;
+        for (const engine::Drawable* drawable : node.GetAllInTree<engine::Drawable>()) {
+            const engine::Node* at = &drawable->GetNode();
+            while (at && !at->Get<engine::SortingGroup>()) at = at->Parent();
+            found.push_back(at ? at->Get<engine::SortingGroup>()->sortingLayer : drawable->sortingLayer);
+        }
+        return found;
+    };
+    const Vec3 spot{1.5f, 0.5f, 0};
+    const engine::Node* hazards[] = {
+        &battle.mapPre->tilemapHell->GetNode(),
+        &battle.mapPre->tilemapSide->GetNode(),
+        &InstanceManager::InsEnemyTipPre([] {}, spot, battle.enemyArea.Get())->GetNode(),
+        &InstanceManager::InsTrapPreEnemy(1, battle.bulletArea.Get(), spot)->GetNode(),
+    };
+    const std::vector<int> marker = layers(All<Foothold>().at(0)->GetNode());
+    ASSERT_THAT(marker, SizeIs(2));
+    for (const engine::Node* hazard : hazards) {
+        EXPECT_THAT(layers(*hazard), Each(Gt(std::ranges::max(marker)))) << hazard->name;
+    }
 }
 
 TEST_F(BattleFlow, ACellCostsOnePointAndTheBandHoldsFireOnBlight) {

@@ -105,30 +105,32 @@ TEST_F(EnemyTeam, TurnsAtOrBeyondTheEdgeAndNeverTowardsOne) {
     }
 }
 
-TEST_F(EnemyTeam, FacesLeftSteadilyWhileItMarchesUpOrDown) {
+TEST_F(EnemyTeam, FacesTheWayItMarchesSteadilyUpToTheFastestTeam) {
     // Each step overshoots its cell a little, so that a march up or down sways from side to side by a hair: most
-    // in the longest frames, and for the fastest team of the tables.
+    // in the longest frames, and for the fastest teams. The fastest that the tables allow is a line of horsemen (1.6
+    // cells a second) at difficulty 99, the most that a save holds: +0.2 to the speed share for each difficulty above
+    // the first, and a level of 105 s grown by 980 s, which meets seven speed steps of +0.2 (at 40, 96, 174, 284, 438,
+    // 653 and 954 s). That is 1.6 x (1 + 19.6 + 1.4) = 35.2 cells a second.
+    const Vec2 right{1, 0}, up{0, 1};
+    const std::pair<Vec2, float> marches[] = {{right, GameData::V3_FuOne.x}, {up, 1}, {-right, 1}, {-up, 1}};
     for (const float timeScale : {1.f, FramePacer::kLongestStep / GameDriver::kFrame}) {
         Time().timeScale = timeScale;
-        for (const float speed : {1.f, 1.6f, 2.24f, 3.1f}) {
+        for (const float speed : {1.f, 2.24f, 3.1f, 16.f, 35.2f}) {
             EnemyControlPre& unit = Field(Kind(GameData::SwordWar, GameData::EnemyAction_Nothing, speed), {-7, -4});
             EnemyTeamPre& team = *unit.teamPre;
             team.isSpawned = true;
             team.mapSide = {50, 50};
             team.turnCoe = 0;
-            for (const float across : {1.f, -1.f}) {
-                team.leaderFaction = {across, 0};
-                Run(3 * team.girdTime / timeScale);
-                ASSERT_EQ(unit.factionTran->LocalScale().x, -across);
-                team.leaderFaction = {0, across};
-                ASSERT_TRUE(RunUntil([&] { return std::abs(unit.moveFaction.y) > 0.5f; }, 1));
+            for (const auto& [way, facing] : marches) {
+                team.leaderFaction = way;
+                ASSERT_TRUE(RunUntil([&] { return glm::dot(unit.moveFaction, way) > 0.5f; }, 1));
                 std::vector<float> facings;
-                for (float seconds = 0; seconds < 5; seconds += Time().delta) {
+                for (float seconds = 0; seconds < 12 * team.girdTime; seconds += Time().delta) {
                     Step();
                     facings.push_back(unit.factionTran->LocalScale().x);
                 }
-                EXPECT_THAT(facings, Each(1))
-                    << "speed " << speed << ", after marching " << across << ", time scale " << timeScale;
+                EXPECT_THAT(facings, Each(facing))
+                    << "speed " << speed << ", marching " << way.x << ", " << way.y << ", time scale " << timeScale;
             }
             team.UnInit();
         }

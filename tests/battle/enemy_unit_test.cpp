@@ -50,28 +50,31 @@ TEST_F(Enemy, AnnouncesItsVolleyForASecondAndShootsAlongItsMarch) {
     EXPECT_FALSE(cart.attTipsGo->IsActive());
 }
 
-TEST_F(Enemy, FacesRightOnlyForAPointBeyondItsLongestStrideToTheRight) {
+TEST_F(Enemy, FacesRightOnlyForAPointRightOfTheLastOneWhereverItHasDrifted) {
     const float right = V3_FuOne.x, left = 1;
-    // Two cells a second: at most 0.1 of a cell in the longest frame.
     EnemyControlPre& unit = Field(Kind(SwordWar, EnemyAction_Nothing, 2), {2, 2});
-    const float x = unit.GetNode().Position().x;
+    const float x = 2;
+    // A unit overshoots its points, to either side of a march up or down.
     const struct {
-        float facing, offset, faced;
+        float drift, offset, faced;
     } cases[] = {
-        {left, 1, right},      {right, -1, left},   {left, 0.12f, right}, {right, 0.08f, left}, {right, 0.03f, left},
-        {right, -0.03f, left}, {left, -0.2f, left}, {left, 0, left},      {right, 0, left},
+        {0, 1, right},   {0, -1, left},    {0, 0.01f, right},   {0, 0, left},
+        {0.6f, 0, left}, {-0.6f, 0, left}, {0.6f, 0.3f, right}, {-0.6f, -0.3f, left},
     };
-    for (const auto& [facing, offset, faced] : cases) {
-        unit.SetTargetPos({facing == right ? x + 1 : x - 1, 2, 0});
-        ASSERT_EQ(unit.factionTran->LocalScale().x, facing);
+    for (const auto& [drift, offset, faced] : cases) {
+        // To the last point from the side that faces the other way.
+        unit.SetTargetPos({faced == right ? x + 1 : x - 1, 2, 0});
+        unit.SetTargetPos({x, 2, 0});
+        ASSERT_EQ(unit.factionTran->LocalScale().x, faced == right ? left : right);
+        unit.GetNode().SetPosition({x + drift, 2, 0});
         unit.SetTargetPos({x + offset, 3, 0});
-        EXPECT_EQ(unit.factionTran->LocalScale().x, faced)
-            << "facing " << facing << ", a point " << offset << " across";
+        EXPECT_EQ(unit.factionTran->LocalScale().x, faced) << drift << " off the last point, the next " << offset;
     }
+    unit.SetTargetPos({-1, 2, 0});
     unit.SetTargetPos({1, 2, 0});
-    unit.GetNode().SetPosition({-1, 2, 0});
+    ASSERT_EQ(unit.factionTran->LocalScale().x, right);
     unit.SetTargetPos({0, 2, 0});
-    EXPECT_EQ(unit.factionTran->LocalScale().x, left) << "a point at x 0 turns nobody";
+    EXPECT_EQ(unit.factionTran->LocalScale().x, right) << "a point at x 0 turns nobody";
 }
 
 TEST_F(Enemy, StartsAsANewOneWhenItIsReused) {

@@ -89,6 +89,22 @@ TEST_F(Preparation, EachOfferRaisesItsOwnBoostAndNoOther) {
     }
 }
 
+TEST_F(Preparation, AnOfferNamesItsBoostAsTheBoardOfBoostsDoes) {
+    for (const char* language : {"English", "简体中文"}) {
+        Words().SetLanguage(language);
+        for (const BoostSlot& slot : kBoostSlots) {
+            FillBoostsBut(0);
+            BattleBuyGZ& boost = Game().thisGameGZ.battleBuyDic.at(slot.kind);
+            boost = BattleBuyGZ(boost.thisGz);
+            Game().thisGameGZ.alreadyChooseVampireLvList.clear();
+            Arrive(SurvivalLv() + 1);
+            const Node& cell = *(Panel().*slot.text)->GetNode().Parent();
+            EXPECT_EQ(cell.Child("Caption").Get<Label>()->Text(), Panel().buyPanelList.at(0)->introduceText->Text())
+                << language << ", " << slot.kind;
+        }
+    }
+}
+
 TEST_F(Preparation, APickedBoostIsSavedTogetherWithItsMark) {
     const std::function<void()> waysToSave[] = {
         [this] {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/heroes/teammate_control_pre.h"
 #include "battle/managers/battle_scene_manager.h"
 #include "battle/managers/vampire_battle_manager.h"
 #include "data/config/lv_config.h"
@@ -142,6 +143,24 @@ TEST_F(BattleScreens, TheWinWindowIgnoresPressesWhileThePlayerStillSteers) {
     FinishLoading();
     EXPECT_FALSE(Open<UI_WinPanel>());
     EXPECT_FALSE(BattleManagerBase::Live());
+}
+
+TEST_F(BattleScreens, TheVictoryShowsTheBandOnceWhereTheFieldsBandStoodBehindTheShade) {
+    BattleSceneManager& battle = *EnterBattle().bsm;
+    // How opaque a node is drawn, with the groups above it.
+    const auto shownAlpha = [](const Node& node) {
+        float alpha = 1;
+        for (const Node* at = &node; at; at = at->Parent()) {
+            if (const auto* group = at->Get<CanvasGroup>()) alpha *= group->alpha;
+        }
+        return alpha;
+    };
+    battle.Win();
+    Run(1.2f);
+    ASSERT_TRUE(Open<UI_WinPanel>());
+    ASSERT_THAT(battle.teammateList, testing::Not(testing::IsEmpty()));
+    for (const auto& hero : battle.teammateList) EXPECT_EQ(shownAlpha(hero->GetNode()), 0);
+    EXPECT_EQ(Open<UI_WinPanel>()->GetNode().Child("Band").Child(0).IsActive(), true);
 }
 
 TEST_F(BattleScreens, APauseInTheBattlesLastFrameComesBeforeItsOutcome) {

@@ -14,7 +14,6 @@
 #include "data/gamedata/game_data.h"
 #include "data/resources/rescoures_manager.h"
 #include "engine/physics/physics.h"
-#include "engine/platform/frame_pacer.h"
 #include "flow/sound/audio_manager.h"
 
 using namespace engine;
@@ -24,17 +23,6 @@ namespace {
 /// How long an action is announced, and so the least time between two.
 constexpr float kWarningSeconds = 1;
 constexpr float kWarningHeight = 1.3f;
-/// A unit overshoots each point by up to its stride in one frame, speed × the longest frame step, so that a march up
-/// or down sways from side to side by a hair. A point that lies no further to the right than that counts as not to
-/// the right: such a march faces left, steadily, and beyond the margin the facing is exact.
-/// The fastest team of the tables is a line of horsemen (1.6 cells a second) on a level of 105 s, which meets two
-/// speed steps (+0.2 each, at 40 and 96 s): 2.24 cells a second at the lowest difficulty, 0.112 of a cell in the
-/// longest frame. Each difficulty above it adds 0.2 more to the share, and its longer battles more steps, with no top;
-/// so the margin is worked out from the unit's own speed rather than fixed for the fastest.
-float FacingMargin(float speed) {
-    return speed * FramePacer::kLongestStep;
-}
-
 BattleSceneManager& Battle() {
     return *BattleSceneManager::Instance;
 }
@@ -49,6 +37,7 @@ void EnemyControlPre::Init(const EnemyGZ& gz, Vec3 insPos, Vec3 faction, EnemyTe
     ActionCdSet();
     InsModel();
     attTipsGo->LocalPosition().y = kWarningHeight * model->stature;
+    lastPoint = Vec2(insPos);
     SetTargetPos(insPos + faction);
     HpBarSet();
     actionCountdown = actionCd;
@@ -71,8 +60,12 @@ void EnemyControlPre::ActionCdSet() {
 void EnemyControlPre::SetTargetPos(Vec3 targetPos) {
     const Vec3 position = GetNode().Position();
     moveFaction = targetPos - position;
-    // Only a point beyond the margin lies to the right.
-    FactionSet(position.x + FacingMargin(moveSpeed), targetPos.x);
+    // A unit reaches each point at the end of a frame, and so overshoots it by up to its stride in one frame, which
+    // at the fastest speeds and in the longest frames is more than a cell. Its own place then sways about the march, so
+    // that a march up or down would face from side to side, and one to the right could face left. The point that it
+    // was sent to before is where the march has it, as if it had arrived on the step, and decides which way it faces.
+    FactionSet(lastPoint.x, targetPos.x);
+    lastPoint = Vec2(targetPos);
     FactionSignSet(targetPos);
 }
 

@@ -26,6 +26,8 @@ public:
     const BulletConfigGZ* bulletGz = nullptr;
     /// From where it stood at its team's last step to where it is going.
     engine::Vec2 moveFaction{0};
+    /// The point that its team last sent it to.
+    engine::Vec2 lastPoint{0};
     bool isActionCdReady = false;
     bool isActionTipsSet = false;
     engine::Ref<engine::Node> attTipsGo;

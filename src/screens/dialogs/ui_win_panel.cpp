@@ -81,12 +81,14 @@ void UI_WinPanel::Build(Node& node) {
 void UI_WinPanel::OnShow() {
     UI_WindowBase::OnShow();
     ShowBand();
+    ShowFieldBand(false);
     pa->Play();
 }
 
 void UI_WinPanel::OnClose() {
     UI_WindowBase::OnClose();
     pa->Stop();
+    ShowFieldBand(true);
 }
 
 void UI_WinPanel::Update() {
@@ -95,6 +97,19 @@ void UI_WinPanel::Update() {
 
 void UI_WinPanel::ButtonEvent() {
     BattleManagerBase::Live()->WinLeftScene();
+}
+
+void UI_WinPanel::ShowFieldBand(bool isShown) {
+    BattleManagerBase* battle = BattleManagerBase::Live();
+    if (!battle || !battle->teammateArea) return;
+    Node& heroes = *battle->teammateArea;
+    auto* group = heroes.Get<CanvasGroup>();
+    if (!group) {
+        if (isShown) return;
+        group = &heroes.Add<CanvasGroup>();
+        group->blocksPointer = false;
+    }
+    group->alpha = isShown ? 1 : 0;
 }
 
 void UI_WinPanel::ShowBand() {

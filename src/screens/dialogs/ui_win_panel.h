@@ -22,6 +22,9 @@ public:
 private:
     /// Lines up the heroes who came through.
     void ShowBand();
+    /// The cheering band stands in for the band on the field, which would show through the shade as a faint second
+    /// one beside it.
+    static void ShowFieldBand(bool isShown);
 
     engine::Ref<engine::Node> band;
 };

@@ -6,6 +6,7 @@
 #include "screens/hud/ui_record_point_pre.h"
 #include "screens/item_list.h"
 #include "screens/kit/kit.h"
+#include "screens/overlays.h"
 
 using namespace engine;
 
@@ -40,6 +41,8 @@ void UI_BattleMainPanel::OnCreate() {
 
 void UI_BattleMainPanel::OnShow() {
     BattleHud::OnShow();
+    // Below the counters, on the wall that the camera keeps in view above the ground.
+    PlaceMusicBanner(anchor::topRight, {-80, -62});
     bsm = BattleSceneManager::Instance;
     BeginBattle(*bsm);
     AttSignSet(bsm->isCanAttack);

@@ -4,6 +4,7 @@
 #include "flow/sound/audio_manager.h"
 #include "screens/hud/hud_parts.h"
 #include "screens/kit/kit.h"
+#include "screens/overlays.h"
 
 using namespace engine;
 
@@ -45,6 +46,8 @@ void UI_VampirePanel::OnCreate() {
 
 void UI_VampirePanel::OnShow() {
     BattleHud::OnShow();
+    // The arena is larger than the screen, so the banner keeps to the top bar, where the clock leaves room.
+    PlaceMusicBanner(anchor::topLeft, {10, -12});
     vsm = VampireBattleManager::Instance;
     BeginBattle(*vsm);
     KillBossSet(false);

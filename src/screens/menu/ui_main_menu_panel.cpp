@@ -4,6 +4,7 @@
 #include "flow/game/game_manager.h"
 #include "flow/scenes/main_menu_manager.h"
 #include "screens/kit/kit.h"
+#include "screens/overlays.h"
 
 std::vector<UI_MainMenuPanel::Entry> UI_MainMenuPanel::Entries() {
     return {
@@ -31,6 +32,8 @@ void UI_MainMenuPanel::OnCreate() {
 
 void UI_MainMenuPanel::OnShow() {
     UI_WindowBase::OnShow();
+    // Over the roof of the heroes' board, or the sky where the screen is narrow: the bottom row is all buttons.
+    PlaceMusicBanner(engine::anchor::topRight, {-10, -8});
     const MainMenuManager& menu = *MainMenuManager::Instance;
     const AllGameGZ& progress = GameManager::Instance->allGameGz;
     const bool isNew = GameManager::Instance->thisGameGZ.isNew;

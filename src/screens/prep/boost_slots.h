@@ -9,8 +9,6 @@
 /// Ties one of the run's boosts to its place in the preparation window and in its manager.
 struct BoostSlot {
     std::string_view kind;
-    /// One word, for the board of boost levels.
-    std::string_view shortNameTerm;
     engine::Ref<engine::Label> UI_BattleReadyPanel::* text;
     int BattleReadyManager::* lv;
     void (BattleReadyManager::*buy)();
@@ -21,13 +19,11 @@ inline constexpr auto kBoostSlots = [] {
     using Panel = UI_BattleReadyPanel;
     using namespace GameData;
     return std::to_array<BoostSlot>({
-        {propertyName_HpMax, "Camp/Health", &Panel::hpMaxAddLv, &Manager::hpMaxUpLv, &Manager::BuyHpMaxUpThisGame},
-        {propertyName_MoveSpeed, "Camp/Speed", &Panel::moveSpeedUpLv, &Manager::speedUpLv,
-         &Manager::BuyMoveSpeedUpThisGame},
-        {propertyName_ShieldHp, "Camp/Shield", &Panel::shieldAddLv, &Manager::shieldLv, &Manager::BuyShieldThisGame},
-        {propertyName_AttUp, "Camp/Attack", &Panel::attUpLv, &Manager::attUpLv, &Manager::BuyAttUpThisGame},
-        {propertyName_CdUp, "Camp/Haste", &Panel::attCdUpLv, &Manager::attCdUpLv, &Manager::BuyAttCdThisGame},
-        {propertyName_RecordPoint, "Camp/Points", &Panel::recordPointAddLv, &Manager::recordPoint,
-         &Manager::BuyRecordPointThisGame},
+        {propertyName_HpMax, &Panel::hpMaxAddLv, &Manager::hpMaxUpLv, &Manager::BuyHpMaxUpThisGame},
+        {propertyName_MoveSpeed, &Panel::moveSpeedUpLv, &Manager::speedUpLv, &Manager::BuyMoveSpeedUpThisGame},
+        {propertyName_ShieldHp, &Panel::shieldAddLv, &Manager::shieldLv, &Manager::BuyShieldThisGame},
+        {propertyName_AttUp, &Panel::attUpLv, &Manager::attUpLv, &Manager::BuyAttUpThisGame},
+        {propertyName_CdUp, &Panel::attCdUpLv, &Manager::attCdUpLv, &Manager::BuyAttCdThisGame},
+        {propertyName_RecordPoint, &Panel::recordPointAddLv, &Manager::recordPoint, &Manager::BuyRecordPointThisGame},
     });
 }();

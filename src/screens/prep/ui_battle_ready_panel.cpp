@@ -9,6 +9,7 @@
 #include "screens/item_list.h"
 #include "screens/kit/text.h"
 #include "screens/kit/wiring.h"
+#include "screens/overlays.h"
 #include "screens/prep/boost_slots.h"
 #include "screens/tips.h"
 
@@ -23,6 +24,8 @@ void UI_BattleReadyPanel::OnCreate() {
 
 void UI_BattleReadyPanel::OnShow() {
     UI_WindowBase::OnShow();
+    // The lowest strip of the camp is left to it.
+    PlaceMusicBanner(anchor::bottomRight, {-10, 8});
     brm = BattleReadyManager::Instance;
     bbc = RescouresManager::GetConfig<BattleBuyConfig>();
     const ThisGameGZ& run = *brm->thisGameGz;

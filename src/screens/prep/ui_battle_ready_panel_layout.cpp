@@ -3,6 +3,7 @@
 #include "data/config/battle_buy_config.h"
 #include "data/config/lv_config.h"
 #include "data/gamedata/keys.h"
+#include "data/gamedata/names.h"
 #include "data/resources/rescoures_manager.h"
 #include "screens/interface_effects.h"
 #include "screens/kit/kit.h"
@@ -112,11 +113,13 @@ void AddBoosts(UI_BattleReadyPanel& window) {
     for (const BoostSlot& slot : kBoostSlots) {
         Node& cell = kit::Slot(row, Centred({0, 0}, {70, UI_BattleReadyAvaPre::kSize.y}));
         cell.Add<UI_BuffIconPre>();
-        const std::string& icon = RescouresManager::GetConfig<BattleBuyConfig>()->dic.at(slot.kind).iconName;
-        kit::Icon(cell, icon, At(anchor::topLeft, {2, -4}, Vec2(35)));
+        const BattleBuyConfigGZ& boost = RescouresManager::GetConfig<BattleBuyConfig>()->dic.at(slot.kind);
+        kit::Icon(cell, boost.iconName, At(anchor::topLeft, {2, -4}, Vec2(35)));
         window.*slot.text =
             kit::Value(cell, "Level", At(anchor::topRight, {-2, -9}, {32, 28}), kit::style::number.Sized(20));
-        kit::Caption(cell, slot.shortNameTerm, At(anchor::bottom, {0, 3}, {68, 24}), kit::style::label.Sized(18));
+        // The name that the boost's offer card gives it, so that a pick is found again here.
+        kit::Caption(cell, GameData::Joined(GameData::termPrefix_BattleBuy, boost.introduceLo),
+                     At(anchor::bottom, {0, 3}, {68, 24}), kit::style::label.Sized(18));
     }
 }
 

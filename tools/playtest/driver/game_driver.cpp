@@ -55,7 +55,10 @@ void GameDriver::Stop() {
 }
 
 void GameDriver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world->Step(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        world->Step(kFrame);
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 void GameDriver::Run(float seconds) {

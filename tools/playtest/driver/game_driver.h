@@ -43,6 +43,8 @@ public:
 
     /// For the next start.
     engine::WorldSettings settings;
+    /// Runs after every frame, to watch what shows only for a moment.
+    std::function<void()> afterEachFrame;
     /// All that the game has logged at these levels.
     std::vector<std::string> errors;
     std::vector<std::string> warnings;

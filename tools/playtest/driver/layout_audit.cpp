@@ -234,6 +234,28 @@ std::vector<std::string> AuditLayout(const Node& screen, std::span<const Node* c
     return faults;
 }
 
+std::vector<std::string> AuditCover(const Node& overlay, const Node& screen, std::optional<Rect> field) {
+    Canvas::LayOutAll();
+    std::vector<Drawn> drawn;
+    GatherDrawn(overlay, drawn);
+    std::vector<std::string> faults;
+    const auto covers = [&](const Rect& area) {
+        return std::ranges::any_of(drawn, [&](const Drawn& piece) {
+            const Rect within{piece.area.min + kTolerance, piece.area.max - kTolerance};
+            return within.Overlaps(area);
+        });
+    };
+    for (const Control* control : screen.GetAllInTree<Control>()) {
+        const Node& node = control->GetNode();
+        if (!node.IsActiveInTree() || !IsVisible(node)) continue;
+        if (covers(node.Get<UiRect>()->OnCanvas())) {
+            faults.push_back(fmt::format("\"{}\" lies over \"{}\"", overlay.name, node.name));
+        }
+    }
+    if (field && covers(*field)) faults.push_back(fmt::format("\"{}\" lies over the field", overlay.name));
+    return faults;
+}
+
 std::vector<std::string> AuditFigures(const Node& field) {
     std::vector<std::pair<const Node*, Rect>> bars;
     for (const Image* image : field.GetAllInTree<Image>()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,11 @@
 /// can be made, to the least pixels that a person can read and hit. The `overlays` are drawn over the screen, as tips
 /// and banners are: their text is held to the same rules, and to the screen's text and frames too.
 std::vector<std::string> AuditLayout(const engine::Node& screen, std::span<const engine::Node* const> overlays = {});
+
+/// What an overlay that shows for a moment hides on the screen below: the controls that it lies over, and the part of
+/// the field that it covers, given as an area of the canvas.
+std::vector<std::string> AuditCover(const engine::Node& overlay, const engine::Node& screen,
+                                    std::optional<engine::Rect> field = std::nullopt);
 
 /// What is wrong with the signs that the figures on a field carry: a label of one across another's bar. A label on a
 /// picture of its own, as a number on a badge, goes with that picture, which may lie on others where figures crowd.

@@ -1,6 +1,7 @@
 #include "tour/tour.h"
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -55,6 +56,8 @@ constexpr std::array<std::string_view, GameData::mapKinds.size()> kGroundNames{"
 struct Stops {
     int firstSurvival = 0;
     int last = 0;
+    /// The first level whose ground can turn to lava.
+    int lava = 0;
     /// For each ground, a level from the middle of those that are fought on it.
     std::vector<int> byGround;
 };
@@ -64,6 +67,7 @@ Stops FindStops() {
     Stops stops{.last = static_cast<int>(levels.size())};
     for (const auto& [lv, row] : levels) {
         if (row.isVampireLv && stops.firstSurvival == 0) stops.firstSurvival = lv;
+        if (!row.isVampireLv && row.polluteCoe > 0 && stops.lava == 0) stops.lava = lv;
     }
     for (const std::string_view ground : GameData::mapKinds) {
         std::vector<int> onGround;
@@ -340,6 +344,31 @@ void WatchARecruit(Tourist& tourist, int level) {
     thumb.Lift();
 }
 
+/// The leader walked on to the lava nearest the top of a level, where the frame of its cell must leave the lava in
+/// sight.
+void StandOnLava(Tourist& tourist, int level) {
+    StartBattle(tourist, ContinueRun(tourist, {.progress = 0.2f, .level = level, .isHardy = true}));
+    const MapPre& map = *BattleManagerBase::Live()->mapPre;
+    std::optional<engine::Vec2> lava;
+    for (std::size_t i = 0; i < map.hellMapArr.size(); ++i) {
+        for (std::size_t j = 0; j < map.hellMapArr[i].size(); ++j) {
+            const engine::Vec2 cell = engine::Vec2(i, j) - engine::Vec2(map.mapCenterPosition) + 0.5f;
+            if (map.hellMapArr[i][j] == MapPre::TileType::Hell && (!lava || cell.y > lava->y)) lava = cell;
+        }
+    }
+    if (!lava) throw std::runtime_error(fmt::format("level {} has no lava", level));
+    Walk(tourist.game, {*lava});
+    tourist.Snap("leader_on_lava");
+}
+
+/// Back at the main menu straight from a battle, while the name of the camp's new track still shows.
+void LeaveBattleForTheMenu(Tourist& tourist, int level) {
+    StartBattle(tourist, ContinueRun(tourist, {.progress = 0.5f, .level = level, .isHardy = true}));
+    const auto& pause = tourist.Open<UI_PausePanel>(*BattleManagerBase::Live()->hud->optionButton);
+    tourist.Open<UI_MainMenuPanel>(*pause.backMainMenuButton);
+    tourist.Snap("menu_after_battle");
+}
+
 }  // namespace
 
 void TakeTour(GameDriver& game, const TourOptions& options) {
@@ -361,4 +390,6 @@ void TakeTour(GameDriver& game, const TourOptions& options) {
     ReachEnding(tourist, stops.last);
     WatchTheBand(tourist, stops.byGround.front());
     WatchARecruit(tourist, stops.byGround.front());
+    StandOnLava(tourist, stops.lava);
+    LeaveBattleForTheMenu(tourist, stops.byGround.front());
 }

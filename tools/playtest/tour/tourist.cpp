@@ -1,20 +1,24 @@
 #include "tour/tourist.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <fmt/core.h>
 
 #include "battle/managers/battle_manager_base.h"
+#include "battle/map/map_pre.h"
 #include "campaign/autopilot.h"
 #include "driver/layout_audit.h"
 #include "driver/open_windows.h"
 #include "engine/core/scenes.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/root/velk_frame_root.h"
 #include "framework/ui/ui_bgm_name_pre.h"
 #include "framework/ui/ui_system.h"
 #include "player/thumb.h"
+#include "screens/hud/battle_hud.h"
 
 using namespace engine;
 using VelkFrame::UISystem;
@@ -55,10 +59,56 @@ bool IsFieldHidden() {
     return false;
 }
 
+/// How opaque a node is drawn, with the groups above it.
+float ShownAlpha(const Node& node) {
+    const auto* group = node.Get<CanvasGroup>();
+    const float own = group ? group->alpha : 1;
+    return node.Parent() ? own * ShownAlpha(*node.Parent()) : own;
+}
+
+/// The ground of the battle that is being fought, on the canvas, below the strip along the top that the display's
+/// bar claims, down to its pause button; or nothing where there is none or a window hides it.
+std::optional<Rect> FieldOnCanvas() {
+    const BattleManagerBase* battle = BattleManagerBase::Live();
+    const Camera* camera = Camera::Main();
+    if (!battle || !camera || IsFieldHidden()) return std::nullopt;
+    const Vec2 half = battle->mapPre->mapSize;
+    const Vec2 low = Canvas::FromScreen(camera->WorldToScreen(-half));
+    const Vec2 high = Canvas::FromScreen(camera->WorldToScreen(half));
+    Rect field{glm::min(low, high), glm::max(low, high)};
+    if (battle->hud) {
+        field.max.y = std::min(field.max.y, battle->hud->optionButton->GetNode().Get<UiRect>()->OnCanvas().min.y);
+    }
+    return field;
+}
+
 }  // namespace
 
 Tourist::Tourist(GameDriver& driver, std::string pictureFolder) : game(driver), folder(std::move(pictureFolder)) {
     std::filesystem::create_directories(folder);
+    game.afterEachFrame = [this] { WatchBanner(); };
+}
+
+Tourist::~Tourist() {
+    game.afterEachFrame = nullptr;
+}
+
+void Tourist::WatchBanner() {
+    const auto* system = VelkFrame::VelkFrameRoot::RootTransform().GetInTree<UISystem>();
+    if (!system || !system->bgmPre) return;
+    const Node& banner = system->bgmPre->GetNode();
+    if (!banner.IsActiveInTree() || ShownAlpha(banner) <= 0) return;
+    std::optional<Rect> field = FieldOnCanvas();
+    for (const Node* screen : ScreensInFront()) {
+        for (std::string& fault : AuditCover(banner, *screen, field)) {
+            TellOnce(fmt::format("{}: {}", screen->name, fault));
+        }
+        field.reset();
+    }
+}
+
+void Tourist::TellOnce(std::string fault) {
+    if (watched.insert(fault).second) game.errors.push_back(std::move(fault));
 }
 
 void Tourist::Photograph(std::string_view name) {
@@ -83,10 +133,7 @@ void Tourist::Snap(std::string_view name) {
 }
 
 void Tourist::Watch(std::string_view name) {
-    for (const std::string& fault : AuditField()) {
-        const std::string told = fmt::format("{}: {}", name, fault);
-        if (watched.insert(told).second) game.errors.push_back(told);
-    }
+    for (const std::string& fault : AuditField()) TellOnce(fmt::format("{}: {}", name, fault));
 }
 
 std::vector<std::string> Tourist::AuditField() const {

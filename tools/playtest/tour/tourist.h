@@ -11,7 +11,11 @@
 /// Finds its way about the game by touch, and takes the pictures.
 class Tourist {
 public:
+    /// Watches the music banner on every frame from now on, whichever screen it shows over.
     Tourist(GameDriver& driver, std::string pictureFolder);
+    Tourist(const Tourist&) = delete;
+    Tourist& operator=(const Tourist&) = delete;
+    ~Tourist();
 
     /// Saves the screen under the next number and this name.
     void Photograph(std::string_view name);
@@ -41,6 +45,10 @@ public:
 private:
     /// The signs of the figures on the field, unless a window in front hides the field.
     std::vector<std::string> AuditField() const;
+    /// While the music banner shows: what of the screens in front, and of the field, it covers.
+    void WatchBanner();
+    /// Adds a fault that `Watch` or `WatchBanner` saw, once.
+    void TellOnce(std::string fault);
 
     std::string folder;
     int pictureCount = 0;
