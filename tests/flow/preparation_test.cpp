@@ -204,12 +204,13 @@ TEST_F(Preparation, GivingUpRanksTheRunAndEndsItOnlyAfterTheResults) {
 }
 
 TEST_F(Preparation, FitsEveryScreenInBothLanguages) {
-    for (const char* locale : {"en_US", "zh_CN"}) {
-        Stop();
-        settings.locale = locale;
-        Start();
-        OpenJumps();
-        Game().allGameGz.money = Game().allGameGz.killCount = 9'999'999;
+    OpenJumps();
+    Game().allGameGz.money = Game().allGameGz.killCount = 9'999'999;
+    // The language that the settings hold, as the options set it: a locale counts only on the first start.
+    for (const auto& [language, name] : {std::pair{0, "English"}, std::pair{1, "简体中文"}}) {
+        Game().gameSettingGz.languageState = language;
+        Game().SetLanguage();
+        ASSERT_EQ(engine::Words().Language(), name);
         for (const int lv : {SurvivalLv() + 1, LastLv()}) {
             Arrive(lv, 8);
             ExpectSoundLayout(Panel());
