@@ -21,7 +21,7 @@ void Read(const std::string& path, Format format, const auto& decode) {
     if (!std::filesystem::exists(path)) return;
     const std::string content = engine::ReadSavedText(path);
     try {
-        engine::CheckNesting(content, format);
+        engine::CheckBounds(content, format);
         decode(content);
     } catch (const std::exception& error) {
         throw std::runtime_error("cannot decode " + path + ": " + error.what());
