@@ -165,9 +165,10 @@ std::string SaveFile::MakeRoom(Values& read, const std::string& file, const std:
     for (const std::string& key : left) shown.push_back('"' + Excerpt(key) + '"');
     std::ranges::sort(shown);
     console::Error(
-        fmt::format("{} leaves the game's own values too little room to grow; it is kept as {}, and {} of "
-                    "its keys are left out: {}.",
-                    file, name, left.size(), Excerpt(fmt::format("{}", fmt::join(shown, ", ")), 200)));
+        fmt::format("{} leaves the game's own values too little room to grow; it is kept as {}, and the game goes on "
+                    "without {}: {}.",
+                    file, name, left.size() == 1 ? "the key" : fmt::format("{} keys", left.size()),
+                    Excerpt(fmt::format("{}", fmt::join(shown, ", ")), 200)));
     read = std::move(kept);
     trimmed = true;
     return {};
