@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,7 +26,7 @@ class Saves : public GameFixture {
 protected:
     std::string Path(const std::string& suffix = "") const { return settings.dataFolder + "/save.json" + suffix; }
     std::string Text(const std::string& suffix = "") const { return engine::ReadFile(Path(suffix)); }
-    Json OnDisk() const { return Json::parse(Text()); }
+    Json OnDisk() const { return engine::ParseOrdered(Text()); }
     void Put(const std::string& text, const std::string& suffix = "") const { std::ofstream(Path(suffix)) << text; }
     std::string Edited(const std::function<void(Json&)>& edit) const {
         Json save = OnDisk();
@@ -316,6 +317,17 @@ TEST_F(Saves, AKeyThatIsNotTheGamesOwnGivesWayToTheRecordsWhenTheyWouldNotFit) {
     Start();
     Game().SaveGame();
     EXPECT_EQ(OnDisk()["x"], "small");
+
+    // Of many keys, the last give way, as many as must.
+    std::string many = good.substr(0, good.rfind('}'));
+    const int count = 31'000;
+    for (int key = 0; key < count; ++key) many += fmt::format(R"(,"u{:05}":"{}")", key, std::string(20, 'y'));
+    Put(many + "}");
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".kept-2"), HasSubstr("keys"))));
+    EXPECT_TRUE(OnDisk().contains("u00000"));
+    EXPECT_FALSE(OnDisk().contains(fmt::format("u{:05}", count - 1)));
+    EXPECT_LE(Text().size(), engine::kMostSavedBytes - 64 * 1024);
 }
 
 TEST_F(Saves, ThePlayerIsToldOnceASessionThatSavingFailsAndWhereAndPlaysOn) {

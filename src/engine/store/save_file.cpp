@@ -139,12 +139,12 @@ std::string SaveFile::MakeRoom(Values& read, const std::string& file, const std:
     std::size_t size = read.dump(1).size();
     if (size <= room) return {};
 
-    // Each member alone takes a few bytes more than it does within the whole, which is on the safe side.
+    // Alone, a member is written between "{\n" and "\n}"; among others, it follows ",\n".
     std::unordered_set<std::string> left;
     for (auto member = read.end(); size > room && member != read.begin();) {
         --member;
         if (IsOwn(member.key())) continue;
-        size -= std::min(size, Values{{member.key(), member.value()}}.dump(1).size());
+        size -= std::min(size, Values{{member.key(), member.value()}}.dump(1).size() - 2);
         left.insert(member.key());
     }
     Values kept = Values::object();
