@@ -328,6 +328,26 @@ TEST_F(Saves, AKeyThatIsNotTheGamesOwnGivesWayToTheRecordsWhenTheyWouldNotFit) {
     EXPECT_TRUE(OnDisk().contains("u00000"));
     EXPECT_FALSE(OnDisk().contains(fmt::format("u{:05}", count - 1)));
     EXPECT_LE(Text().size(), engine::kMostSavedBytes - 64 * 1024);
+
+    // Within the bound of values, but the shop, which the file leaves empty, fills again from its table.
+    Json crowded = engine::ParseOrdered(good);
+    crowded[std::string(SaveAllGameGZShopDic)] = Json::object();
+    const std::function<std::size_t(const Json&)> valuesIn = [&](const Json& value) {
+        std::size_t values = 1;
+        if (value.is_structured()) {
+            for (const Json& inner : value) values += valuesIn(inner);
+        }
+        return values;
+    };
+    crowded["x"] = Json::array();
+    const std::size_t filling = engine::kMostSavedValues - valuesIn(crowded) - 10;
+    for (std::size_t zero = 0; zero < filling; ++zero) crowded["x"].push_back(0);
+    Put(crowded.dump());
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".kept-3"), HasSubstr("\"x\""))));
+    Game().SaveGame();
+    EXPECT_FALSE(OnDisk().contains("x"));
+    EXPECT_EQ(OnDisk()[std::string(SaveAllGameGZShopDic)].size(), Game().allGameGz.shoppingDic.size());
 }
 
 TEST_F(Saves, ThePlayerIsToldOnceASessionThatSavingFailsAndWhereAndPlaysOn) {

@@ -23,6 +23,9 @@ constexpr const char* kVersionKey = "version";
 /// How much the game's own values must be able to grow by, once a file has been read, and still be written back.
 /// Far more than they can: written in full, with every record at its fullest, they take less than 8 KiB.
 constexpr std::size_t kRoomToGrow = std::size_t{64} << 10;
+/// The same in values: a fresh save holds about 200, and a full band with every difficulty and level adds fewer than
+/// 200 more.
+constexpr std::size_t kValuesToGrow = 5'000;
 
 bool Exists(const std::string& file) {
     std::error_code ignored;
@@ -135,25 +138,28 @@ bool SaveFile::IsOwn(const std::string& key) const {
 }
 
 std::string SaveFile::MakeRoom(Values& read, const std::string& file, const std::string& text) {
-    constexpr std::size_t room = kMostSavedBytes - kRoomToGrow;
+    constexpr std::size_t bytesRoom = kMostSavedBytes - kRoomToGrow;
+    constexpr std::size_t valuesRoom = kMostSavedValues - kValuesToGrow;
     std::size_t size = read.dump(1).size();
-    if (size <= room) return {};
+    std::size_t count = ExtentOf(read).count;
+    if (size <= bytesRoom && count <= valuesRoom) return {};
 
     // Alone, a member is written between "{\n" and "\n}"; among others, it follows ",\n".
     std::unordered_set<std::string> left;
-    for (auto member = read.end(); size > room && member != read.begin();) {
+    for (auto member = read.end(); (size > bytesRoom || count > valuesRoom) && member != read.begin();) {
         --member;
         if (IsOwn(member.key())) continue;
         size -= std::min(size, Values{{member.key(), member.value()}}.dump(1).size() - 2);
+        count -= std::min(count, ExtentOf(member.value()).count);
         left.insert(member.key());
     }
     Values kept = Values::object();
     for (auto& [key, value] : read.get_ref<Values::object_t&>()) {
         if (!left.contains(key)) kept.get_ref<Values::object_t&>().Container::emplace_back(key, std::move(value));
     }
-    if (kept.dump(1).size() > room) {
-        return fmt::format("written back, it would leave the game's own values less than {} bytes to grow",
-                           kRoomToGrow);
+    if (kept.dump(1).size() > bytesRoom || ExtentOf(kept).count > valuesRoom) {
+        return fmt::format("written back, it would leave the game's own values less than {} bytes or {} values to grow",
+                           kRoomToGrow, kValuesToGrow);
     }
     const std::string name = FreeName();
     try {
