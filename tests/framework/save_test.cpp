@@ -20,10 +20,13 @@ struct Diary {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Diary, text)
 
+/// Only ever written.
 struct Tally {
     std::vector<int> marks;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Tally, marks)
+void to_json(nlohmann::json& json, const Tally& tally) {
+    json = {{"marks", tally.marks}};
+}
 
 class SaveTest : public FrameworkTest, public testing::WithParamInterface<SaveSystemType> {
 protected:
