@@ -1,8 +1,13 @@
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/store/files.h"
 #include "engine/store/saved_text.h"
@@ -21,7 +26,7 @@ class Saves : public GameFixture {
 protected:
     std::string Path(const std::string& suffix = "") const { return settings.dataFolder + "/save.json" + suffix; }
     std::string Text(const std::string& suffix = "") const { return engine::ReadFile(Path(suffix)); }
-    Json OnDisk() const { return Json::parse(Text()); }
+    Json OnDisk() const { return engine::ParseOrdered(Text()); }
     void Put(const std::string& text, const std::string& suffix = "") const { std::ofstream(Path(suffix)) << text; }
     std::string Edited(const std::function<void(Json&)>& edit) const {
         Json save = OnDisk();
@@ -35,14 +40,22 @@ protected:
         Game().SaveGame();
     }
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+    std::vector<std::string> FilesInFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(settings.dataFolder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
     /// The copy's text with one more top-level key, written by hand, since the values would be too deep to write.
     std::string WithKey(const std::string& value) const {
         const std::string saved = Text(".bak");
         return saved.substr(0, saved.rfind('}')) + R"(,"x":)" + value + "}";
     }
-    static std::string ManyZeros() {
+    static std::string Zeros(std::size_t count) {
         std::string zeros = "[0";
-        for (int count = 0; count < 100'000; ++count) zeros += ",0";
+        for (std::size_t more = 1; more < count; ++more) zeros += ",0";
         return zeros + "]";
     }
     std::string Nested(int depth, const std::string& inside = "") const {
@@ -109,6 +122,15 @@ TEST_F(Saves, AnUnreadableFileIsKeptAndTheLastGoodCopyTakesItsPlace) {
         Edited([](Json& save) { save[std::string(SaveAllGameGZ)]["money"] = "much"; }),
         Edited([](Json& save) { save.erase(std::string(SaveThisGameGZList)); }),
         Edited([](Json& save) { save["version"] = 2; }),
+        Edited([](Json& save) { save["version"] = std::uint64_t{1} << 63; }),
+        // The copy holds the main keys, so this is no first start: the game never writes such a file after it.
+        R"({"version":1})",
+        Edited([](Json& save) { save.erase(std::string(SaveAllGameGZ)); }),
+        Edited([](Json& save) { save.erase(std::string(SaveThisGameGZ)); }),
+        Edited([](Json& save) {
+            for (const std::string_view key : {SaveGameSetting, SaveAllGameGZ, SaveThisGameGZ})
+                save.erase(std::string(key));
+        }),
     };
     int number = 0;
     for (const std::string& text : damaged) {
@@ -130,8 +152,10 @@ TEST_F(Saves, WhatIsTooDeepTooLargeOrNoRegularFileIsKeptAsideButALinkToAGoodFile
         {"nested 20,000 deep", [&] { Put(Nested(20'000)); }},
         {"nested 100,000 deep", [&] { Put(Nested(100'000)); }},
         {"too large", [&] { Put(WithKey('"' + std::string(engine::kMostSavedBytes, 'x') + '"')); }},
-        // Small as it is, it would take hundreds of times its size once written out line by line.
-        {"too large to write back", [&] { Put(Nested(engine::kMostSavedDepth - 2, ManyZeros())); }},
+        {"too many values", [&] { Put(WithKey(Zeros(engine::kMostSavedValues))); }},
+        // Small as it is, it would take hundreds of times its size once written out line by line: it is kept aside,
+        // and the game goes on without the key that is not its own.
+        {"too large to write back", [&] { Put(Nested(engine::kMostSavedDepth - 2, Zeros(20'000))); }},
         {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", Path()); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0); }},
         {"a folder", [&] { std::filesystem::create_directory(Path()); }},
@@ -157,6 +181,46 @@ TEST_F(Saves, WhatIsTooDeepTooLargeOrNoRegularFileIsKeptAsideButALinkToAGoodFile
     EXPECT_TRUE(std::filesystem::is_symlink(Path()));
 }
 
+TEST_F(Saves, ASubKeyWithoutItsMainKeyIsDamagedButMainKeysThatNeitherFileHoldsAreAFirstStart) {
+    const std::string settingsOnly = R"({"version":1,"SaveGameSetting":{"musicValueCoe":0.25,"soundValueCoe":0.5,)"
+                                     R"("resolutionKindId":2,"isFullScreen":false,"languageState":0}})";
+    Put(settingsOnly);
+    Put(settingsOnly, ".bak");
+    Start();
+    EXPECT_EQ(Game().gameSettingGz.musicValueCoe, 0.25f);
+    EXPECT_TRUE(OnDisk().contains(std::string(SaveAllGameGZ)));
+
+    for (const std::string_view subKey : {SaveAllGameGZShopDic, SaveThisGameGZDic}) {
+        const std::string text = Edited([&](Json& save) {
+            save.erase(std::string(SaveAllGameGZ));
+            save.erase(std::string(SaveThisGameGZ));
+            for (const std::string_view key :
+                 {SaveAllGameGZShopDic, SaveAllGameGZAchievementDic, SaveThisGameGZList, SaveThisGameGZDic}) {
+                if (key != subKey) save.erase(std::string(key));
+            }
+        });
+        Put(text);
+        Put(text, ".bak");
+        Start();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::string(subKey) + " without"))) << subKey;
+    }
+}
+
+TEST_F(Saves, MessagesQuoteWhatAFileHoldsShortlyAndPrintably) {
+    SaveSomeProgress();
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {Edited([](Json& save) { save[std::string(SaveAllGameGZ)][std::string("mo\0ney", 6)] = 1; }),
+         "SaveAllGameGZ/mo\\x00ney is unknown"},
+        {Edited([](Json& save) { save[std::string(SaveThisGameGZList)][0]["kind"] = std::string(900'000, 'x'); }),
+         "there is no hero \"xxxxxxxxxx"},
+    };
+    for (const auto& [text, quoted] : cases) {
+        Put(text);
+        Start();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(quoted), SizeIs(Lt(1000))))) << quoted;
+    }
+}
+
 TEST_F(Saves, WithBothFilesUnreadableBothAreKeptAndTheGameStartsAfresh) {
     Put("first");
     Put("second", ".bak");
@@ -179,21 +243,118 @@ TEST_F(Saves, ARunThatCannotBePlayedGivesWayButTheProgressStays) {
 TEST_F(Saves, AWriteThatFailsLeavesTheOldFileWholeAndTheNextOneCatchesUp) {
     SaveSomeProgress();
     const std::string before = Text();
-    std::filesystem::create_symlink("/dev/full", Path(".tmp"));
+    // A disk that is full after a hundred bytes, even for a user who may write anywhere.
+    rlimit normal{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &normal), 0);
+    const rlimit small{100, normal.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     Game().allGameGz.money = 1;
     Game().SaveGame();
+    setrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json")));
     EXPECT_EQ(Text(), before);
+    EXPECT_THAT(FilesInFolder(), ElementsAre("save.json", "save.json.bak"));
 
     Game().SaveGameSetting();
     Start();
     EXPECT_EQ(Game().allGameGz.money, 1);
 }
 
+// Whatever lies at a name that a draft once had is neither followed, nor opened, nor in the way.
+TEST_F(Saves, NothingAtADraftsNameIsWrittenToOrWaitedOnOrInTheWay) {
+    const std::string outside = settings.dataFolder + "/../outside.txt";
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> hostile{
+        {"a link outside", [&](const std::string& name) { std::filesystem::create_symlink(outside, name); }},
+        {"a pipe", [](const std::string& name) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& name) { std::filesystem::create_directory(name); }},
+    };
+    SaveSomeProgress();
+    for (const std::string suffix : {".tmp", ".bak.tmp"}) {
+        for (const auto& [what, make] : hostile) {
+            std::ofstream(outside) << "untouched";
+            make(Path(suffix));
+            // Should the game open the pipe after all, it finds a reader rather than waiting for one.
+            const int reader = open(Path(suffix).c_str(), O_RDONLY | O_NONBLOCK);
+            Start();
+            Game().allGameGz.money = 5;
+            Game().SaveGame();
+            if (reader >= 0) close(reader);
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Path()))) << what << suffix;
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Path(".bak"))))
+                << what << suffix;
+            EXPECT_EQ(OnDisk()[std::string(SaveAllGameGZ)]["money"], 5) << what << suffix;
+            EXPECT_TRUE(Text(".bak") == Text()) << what << suffix;
+            EXPECT_EQ(engine::ReadFile(outside), "untouched") << what << suffix;
+            std::filesystem::remove(Path(suffix));
+            EXPECT_THAT(FilesInFolder(), ElementsAre("save.json", "save.json.bak")) << what << suffix;
+            Game().allGameGz.money = 777;
+            Game().SaveGame();
+        }
+    }
+    std::filesystem::remove(outside);
+}
+
+// The records grow as the game is played; a key that is not the game's gives way to them, and is kept in a copy.
+TEST_F(Saves, AKeyThatIsNotTheGamesOwnGivesWayToTheRecordsWhenTheyWouldNotFit) {
+    SaveSomeProgress();
+    const std::string good = Text();
+    const std::string nearlyFull = WithKey('"' + std::string(engine::kMostSavedBytes - good.size() - 60, 'x') + '"');
+    Put(nearlyFull);
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".kept-1"), HasSubstr("\"x\""))));
+    EXPECT_EQ(Text(".kept-1"), nearlyFull);
+    EXPECT_EQ(Text(), good);
+    EXPECT_EQ(Game().allGameGz.money, 777);
+
+    for (int hardLv = 1; hardLv <= 30; ++hardLv) Game().allGameGz.everyLvMaxLvDic[hardLv] = 2;
+    Game().SaveGame();
+    EXPECT_EQ(OnDisk()[std::string(SaveAllGameGZ)]["everyLvMaxLvDic"].size(), 30u);
+
+    // A key that fits stays.
+    Put(WithKey(R"("small")"));
+    Start();
+    Game().SaveGame();
+    EXPECT_EQ(OnDisk()["x"], "small");
+
+    // Of many keys, the last give way, as many as must.
+    std::string many = good.substr(0, good.rfind('}'));
+    const int count = 31'000;
+    for (int key = 0; key < count; ++key) many += fmt::format(R"(,"u{:05}":"{}")", key, std::string(20, 'y'));
+    Put(many + "}");
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".kept-2"), HasSubstr("keys"))));
+    EXPECT_TRUE(OnDisk().contains("u00000"));
+    EXPECT_FALSE(OnDisk().contains(fmt::format("u{:05}", count - 1)));
+    EXPECT_LE(Text().size(), engine::kMostSavedBytes - 64 * 1024);
+
+    // Within the bound of values, but the shop, which the file leaves empty, fills again from its table.
+    Json crowded = engine::ParseOrdered(good);
+    crowded[std::string(SaveAllGameGZShopDic)] = Json::object();
+    const std::function<std::size_t(const Json&)> valuesIn = [&](const Json& value) {
+        std::size_t values = 1;
+        if (value.is_structured()) {
+            for (const Json& inner : value) values += valuesIn(inner);
+        }
+        return values;
+    };
+    crowded["x"] = Json::array();
+    const std::size_t filling = engine::kMostSavedValues - valuesIn(crowded) - 10;
+    for (std::size_t zero = 0; zero < filling; ++zero) crowded["x"].push_back(0);
+    Put(crowded.dump());
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".kept-3"), HasSubstr("\"x\""))));
+    Game().SaveGame();
+    EXPECT_FALSE(OnDisk().contains("x"));
+    EXPECT_EQ(OnDisk()[std::string(SaveAllGameGZShopDic)].size(), Game().allGameGz.shoppingDic.size());
+}
+
 TEST_F(Saves, ThePlayerIsToldOnceASessionThatSavingFailsAndWhereAndPlaysOn) {
     SaveSomeProgress();
-    // Even for a user who may write anywhere, no draft can be written where a folder stands.
-    std::filesystem::create_directory(Path(".tmp"));
+    // Even for a user who may write anywhere, no file can be renamed over a folder that holds something.
+    std::filesystem::remove(Path(".bak"));
+    std::filesystem::create_directories(Path(".bak") + "/inside");
     const std::string tip = engine::Translate(GameData::saveFailed) + " " + settings.dataFolder;
     for (int session = 0; session < 2; ++session) {
         Start();
@@ -208,6 +369,19 @@ TEST_F(Saves, ThePlayerIsToldOnceASessionThatSavingFailsAndWhereAndPlaysOn) {
     Game().SaveGame();
     EXPECT_THAT(ShownTexts(), Not(Contains(tip)));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Saving failed")));
+}
+
+// Only when the folder is at fault is the player sent there.
+TEST_F(Saves, RecordsTooManyToSaveAreToldWithoutBlamingTheFolder) {
+    SaveSomeProgress();
+    for (int hardLv = 1; hardLv <= static_cast<int>(engine::kMostSavedValues); ++hardLv) {
+        Game().allGameGz.everyLvMaxLvDic.AddDistinct(hardLv) = 1;
+    }
+    Game().SaveGame();
+    EXPECT_THAT(ShownTexts(), Contains(engine::Translate(GameData::saveTooLarge)));
+    EXPECT_THAT(ShownTexts(), Each(Not(HasSubstr(settings.dataFolder))));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Saving failed")));
+    EXPECT_EQ(OnDisk()[std::string(SaveAllGameGZ)]["money"], 777);
 }
 
 }  // namespace

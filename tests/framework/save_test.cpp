@@ -20,6 +20,14 @@ struct Diary {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Diary, text)
 
+/// Only ever written.
+struct Tally {
+    std::vector<int> marks;
+};
+void to_json(nlohmann::json& json, const Tally& tally) {
+    json = {{"marks", tally.marks}};
+}
+
 class SaveTest : public FrameworkTest, public testing::WithParamInterface<SaveSystemType> {
 protected:
     SaveTest() { VelkFrameRoot::Setting()->SaveSystemType = GetParam(); }
@@ -170,6 +178,8 @@ TEST_P(SaveTest, WhatIsTooDeepTooLargeOrNoRegularFileIsAnErrorButALinkToAGoodFil
     // Nor is a file written that could not be read back.
     EXPECT_THROW(SaveSystem::SaveSetting(Diary{large}), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(SettingPath("Diary")));
+    EXPECT_THROW(SaveSystem::SaveSetting(Tally{std::vector<int>(engine::kMostSavedValues)}), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(SettingPath("Tally")));
 
     std::filesystem::remove(SettingPath());
     SaveSystem::SaveSetting(*purse, "elsewhere");

@@ -37,6 +37,7 @@ inline constexpr std::string_view minHardLv = "UITips/MinHardLv";
 inline constexpr std::string_view nextHardLvNotOpen = "UITips/NextHardLvNotOpen";
 /// Followed by a space and the data folder.
 inline constexpr std::string_view saveFailed = "UITips/SaveFailed";
+inline constexpr std::string_view saveTooLarge = "UITips/SaveTooLarge";
 
 // What goes before a table's localisation key to make a term
 inline constexpr std::string_view termPrefix_Hero = "Hero/";

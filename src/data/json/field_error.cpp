@@ -4,8 +4,21 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/excerpt.h"
+
+namespace {
+
+/// The names may come from a file that anyone can write.
+std::string PathText(const std::vector<std::string>& where) {
+    std::vector<std::string> shown;
+    for (const std::string& name : where) shown.push_back(engine::Excerpt(name));
+    return fmt::format("{}", fmt::join(shown, "/"));
+}
+
+}  // namespace
+
 FieldError::FieldError(std::vector<std::string> where, std::string what)
-    : std::runtime_error(fmt::format("{}{}{}", fmt::join(where, "/"), where.empty() ? "" : " ", what)),
+    : std::runtime_error(fmt::format("{}{}{}", PathText(where), where.empty() ? "" : " ", what)),
       path(std::move(where)),
       problem(std::move(what)) {}
 

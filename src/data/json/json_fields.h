@@ -171,15 +171,21 @@ struct Codec<engine::Vec2> {
 
 template <class Key, class Value>
 struct Codec<engine::OrderedMap<Key, Value>> {
+    // The keys of a map differ, and so do those of a JSON object, and their names are the keys' only spellings: so
+    // each entry goes to the end unsought, and a map of any size is read and written in a time that grows with it.
     static Json Write(const engine::OrderedMap<Key, Value>& map) {
         Json json = Json::object();
-        for (const auto& [key, value] : map) json[NameOf(key)] = JsonFields::Write(value);
+        auto& members = json.get_ref<Json::object_t&>();
+        members.reserve(map.size());
+        for (const auto& [key, value] : map) members.Container::emplace_back(NameOf(key), JsonFields::Write(value));
         return json;
     }
     static void Read(const Json& json, engine::OrderedMap<Key, Value>& map) {
         Expect(json.is_object(), "an object");
         map.clear();
-        for (const auto& member : json.items()) ReadPart(member.value(), member.key(), map[KeyOf(member.key())]);
+        for (const auto& member : json.items()) {
+            ReadPart(member.value(), member.key(), map.AddDistinct(KeyOf(member.key())));
+        }
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include <fmt/core.h>
 
@@ -11,6 +12,7 @@
 #include "data/gamedata/tunables.h"
 #include "data/records/record_schemas.h"
 #include "data/resources/rescoures_manager.h"
+#include "engine/core/excerpt.h"
 
 namespace RecordJson {
 namespace {
@@ -30,6 +32,15 @@ void Put(Json& save, std::string_view key, const auto& value) {
 bool Has(const Json& save, std::string_view key) {
     if (!save.is_object()) throw DamagedRecord("the save must be an object");
     return save.contains(std::string(key));
+}
+
+/// Whether the main key is there. The game writes its sub-keys with it, and never one without the other.
+bool HasMain(const Json& save, std::string_view key, std::initializer_list<std::string_view> subKeys) {
+    if (Has(save, key)) return true;
+    for (const std::string_view subKey : subKeys) {
+        if (Has(save, subKey)) throw DamagedRecord(fmt::format("it holds {} without {}", subKey, key));
+    }
+    return false;
 }
 
 template <class T>
@@ -111,7 +122,7 @@ TeammateGZ HeroOf(SavedHero saved) {
     Limit("a hero's exp", saved.exp, saved.lvUpNeedExp);
     const auto& kinds = RescouresManager::GetConfig<TeammateConfig>()->dic;
     if (!kinds.contains(saved.kind) || !kinds.at(saved.kind).contains(saved.lv)) {
-        throw UnplayableRun(fmt::format("there is no hero \"{}\" of level {}", saved.kind, saved.lv));
+        throw UnplayableRun(fmt::format("there is no hero \"{}\" of level {}", engine::Excerpt(saved.kind), saved.lv));
     }
     TeammateGZ hero(&kinds.at(saved.kind).at(saved.lv));
     hero.exp = saved.exp;
@@ -133,7 +144,7 @@ void CheckPlayable(const ThisGameGZ& run) {
     const auto kindOf = [](const TeammateGZ& hero) { return hero.thisGZ->bulletKindName; };
     for (const TeammateGZ& hero : run.teamList) {
         if (std::ranges::count(run.teamList, kindOf(hero), kindOf) > 1) {
-            throw UnplayableRun(fmt::format("the band has two heroes \"{}\"", kindOf(hero)));
+            throw UnplayableRun(fmt::format("the band has two heroes \"{}\"", engine::Excerpt(kindOf(hero))));
         }
     }
 }
@@ -177,7 +188,10 @@ std::optional<GameSettingGZ> ReadSettings(const Json& save) {
 }
 
 std::optional<AllGameGZ> ReadProgress(const Json& save) {
-    if (!Has(save, GameData::SaveAllGameGZ)) return std::nullopt;
+    if (!HasMain(save, GameData::SaveAllGameGZ,
+                 {GameData::SaveAllGameGZShopDic, GameData::SaveAllGameGZAchievementDic})) {
+        return std::nullopt;
+    }
     auto progress = Take<AllGameGZ>(save, GameData::SaveAllGameGZ);
     CheckScores(progress);
 
@@ -197,7 +211,9 @@ std::optional<AllGameGZ> ReadProgress(const Json& save) {
 }
 
 std::optional<ThisGameGZ> ReadRun(const Json& save) {
-    if (!Has(save, GameData::SaveThisGameGZ)) return std::nullopt;
+    if (!HasMain(save, GameData::SaveThisGameGZ, {GameData::SaveThisGameGZList, GameData::SaveThisGameGZDic})) {
+        return std::nullopt;
+    }
     auto run = Take<ThisGameGZ>(save, GameData::SaveThisGameGZ);
     Limit("replayTime", run.replayTime, kMaxReplays);
     Limit("getCoinThisGame", run.getCoinThisGame, kMaxCount);

@@ -45,6 +45,8 @@ public:
         entries.emplace_back(K(key), std::move(value));
         return true;
     }
+    /// For a key that is known to be missing, such as one of a set of distinct keys: adds it, unsought.
+    V& AddDistinct(K key) { return entries.emplace_back(std::move(key), V()).second; }
     bool erase(const auto& key) { return std::erase_if(entries, HasKey(key)) > 0; }
     bool operator==(const OrderedMap&) const = default;
 

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "engine/core/console.h"
 
@@ -22,10 +24,22 @@ std::string_view Environment(const char* name) {
     return value ? value : "";
 }
 
+/// Without one, the folder would depend on where the game happens to be started.
+fs::path AbsoluteOrNone(std::string_view path) {
+    return fs::path(path).is_absolute() ? fs::path(path) : fs::path();
+}
+
+fs::path HomeFolder() {
+    if (fs::path home = AbsoluteOrNone(Environment("HOME")); !home.empty()) return home;
+    std::string buffer(1 << 14, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
+    return found && found->pw_dir ? AbsoluteOrNone(found->pw_dir) : fs::path();
+}
+
 std::string MakeDataFolder(std::string_view gameName) {
-    fs::path base = Environment("XDG_DATA_HOME");
-    if (base.empty()) base = fs::path(Environment("HOME")) / ".local" / "share";
-    const fs::path folder = base / gameName;
+    const fs::path folder = DataFolderPath(gameName);
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) console::Error(fmt::format("Cannot create the data folder {}: {}", folder.string(), error.message()));
@@ -46,6 +60,12 @@ void OpenInBrowser(const std::string& address) {
 }
 
 }  // namespace
+
+std::string DataFolderPath(std::string_view gameName) {
+    fs::path base = AbsoluteOrNone(Environment("XDG_DATA_HOME"));
+    if (base.empty()) base = HomeFolder() / ".local" / "share";
+    return (base / gameName).string();
+}
 
 std::string FindAssetFolder(std::string_view gameName) {
     const SdlMemory<char> base(SDL_GetBasePath(), SDL_free);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -30,27 +31,38 @@ struct Descriptor {
     int number;
 };
 
-/// Counts the arrays and objects that are open, and stops the reader at one too many.
-class DepthGauge : public nlohmann::json::json_sax_t {
+/// Counts the values and the arrays and objects that are open, and stops the reader at one too many.
+class Gauge : public nlohmann::json::json_sax_t {
 public:
-    bool null() override { return true; }
-    bool boolean(bool /*value*/) override { return true; }
-    bool number_integer(number_integer_t /*value*/) override { return true; }
-    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
-    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
-    bool string(string_t& /*value*/) override { return true; }
-    bool binary(binary_t& /*value*/) override { return true; }
-    bool start_object(std::size_t /*count*/) override { return Open(); }
-    bool key(string_t& /*value*/) override { return true; }
+    bool null() override { return Count(); }
+    bool boolean(bool /*value*/) override { return Count(); }
+    bool number_integer(number_integer_t /*value*/) override { return Count(); }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return Count(); }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return Count(); }
+    bool string(string_t& /*value*/) override { return Count(); }
+    bool binary(binary_t& /*value*/) override { return Count(); }
+    bool start_object(std::size_t /*count*/) override { return Count() && Open(); }
+    bool key(string_t& value) override {
+        if (depth == 1) outerKeys.push_back(value);
+        return true;
+    }
     bool end_object() override { return Close(); }
-    bool start_array(std::size_t /*count*/) override { return Open(); }
+    bool start_array(std::size_t /*count*/) override { return Count() && Open(); }
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
                      const nlohmann::json::exception& /*error*/) override {
         return false;
     }
 
+    std::vector<std::string> outerKeys;
+
 private:
+    bool Count() {
+        if (++values > kMostSavedValues) {
+            throw std::runtime_error(fmt::format("it holds more than {} values", kMostSavedValues));
+        }
+        return true;
+    }
     bool Open() {
         if (++depth > kMostSavedDepth) {
             throw std::runtime_error(fmt::format("it nests values more than {} deep", kMostSavedDepth));
@@ -63,6 +75,71 @@ private:
     }
 
     int depth = 0;
+    std::size_t values = 0;
+};
+
+using Ordered = nlohmann::ordered_json;
+
+/// Builds the values as the library's own reader does, but finds an object's keys in an index of its own, and so adds
+/// a new one at its end without looking through the others.
+class OrderedBuilder : public nlohmann::json_sax<Ordered> {
+public:
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& value) override { return Put(std::move(value)); }
+    bool start_object(std::size_t /*count*/) override { return Open(Ordered::object()); }
+    bool key(string_t& value) override {
+        Level& level = open.back();
+        auto& members = level.value->get_ref<Ordered::object_t&>();
+        const auto [found, isNew] = level.keys.try_emplace(value, members.size());
+        if (isNew) members.Container::emplace_back(value, nullptr);
+        slot = &members.Container::operator[](found->second).second;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t /*count*/) override { return Open(Ordered::array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) override {
+        throw error;
+    }
+
+    Ordered result;
+
+private:
+    struct Level {
+        Ordered* value;
+        std::unordered_map<std::string, std::size_t> keys;
+    };
+
+    /// Where the next value goes: the whole, a member whose key has just been read, or the end of a list.
+    Ordered* Place() {
+        if (open.empty()) return &result;
+        if (open.back().value->is_object()) return slot;
+        auto& list = open.back().value->get_ref<Ordered::array_t&>();
+        return &list.emplace_back();
+    }
+    bool Put(Ordered value) {
+        *Place() = std::move(value);
+        return true;
+    }
+    bool Open(Ordered empty) {
+        Ordered* place = Place();
+        *place = std::move(empty);
+        open.push_back({place, {}});
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    std::vector<Level> open;
+    Ordered* slot = nullptr;
 };
 
 }  // namespace
@@ -96,9 +173,16 @@ std::string ReadSavedText(const std::string& path) {
     return content;
 }
 
-void CheckNesting(std::string_view content, nlohmann::json::input_format_t format) {
-    DepthGauge gauge;
+std::vector<std::string> CheckBounds(std::string_view content, nlohmann::json::input_format_t format) {
+    Gauge gauge;
     nlohmann::json::sax_parse(content, &gauge, format);
+    return std::move(gauge.outerKeys);
+}
+
+Ordered ParseOrdered(std::string_view content) {
+    OrderedBuilder builder;
+    Ordered::sax_parse(content, &builder);
+    return std::move(builder.result);
 }
 
 }  // namespace engine

@@ -38,7 +38,14 @@ const std::string& DataFolder() {
 // difficulty.
 void GameManager::LoadRecords() {
     const std::string path = DataFolder() + "/save.json";
-    saveFile = std::make_shared<engine::SaveFile>(path, kSaveVersion, CheckRecords);
+    std::vector<std::string> keys;
+    for (const std::string_view key :
+         {GameData::SaveGameSetting, GameData::SaveAllGameGZ, GameData::SaveAllGameGZShopDic,
+          GameData::SaveAllGameGZAchievementDic, GameData::SaveThisGameGZ, GameData::SaveThisGameGZList,
+          GameData::SaveThisGameGZDic}) {
+        keys.emplace_back(key);
+    }
+    saveFile = std::make_shared<engine::SaveFile>(path, kSaveVersion, std::move(keys), CheckRecords);
 
     if (const auto saved = RecordJson::ReadSettings(saveFile->Get())) {
         gameSettingGz = *saved;
@@ -89,12 +96,16 @@ void GameManager::SaveGameSetting() {
     SaveRecords(gameSettingGz);
 }
 
-// Once is enough: the log has every failure, and the player who plays on knows by then that nothing is kept.
+// Once is enough: the log has every failure, and the player who plays on knows by then that nothing is kept. Only a
+// failure of the folder sends the player there.
 void GameManager::SaveRecords(const auto&... records) {
-    const bool saved = saveFile->Save([&](Values& values) { (RecordJson::Write(values, records), ...); });
-    if (saved || isToldUnsaved) return;
+    using Outcome = engine::SaveFile::Outcome;
+    const Outcome outcome = saveFile->Save([&](Values& values) { (RecordJson::Write(values, records), ...); });
+    if (outcome == Outcome::Saved || isToldUnsaved) return;
     isToldUnsaved = true;
-    VelkFrame::UISystem::AddTipsBottom(fmt::format("{} {}", engine::Translate(GameData::saveFailed), DataFolder()),
+    VelkFrame::UISystem::AddTipsBottom(outcome == Outcome::FolderFailed
+                                           ? fmt::format("{} {}", engine::Translate(GameData::saveFailed), DataFolder())
+                                           : engine::Translate(GameData::saveTooLarge),
                                        GameData::saveFailedTipSecound);
 }
 

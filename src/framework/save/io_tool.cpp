@@ -21,7 +21,7 @@ void Read(const std::string& path, Format format, const auto& decode) {
     if (!std::filesystem::exists(path)) return;
     const std::string content = engine::ReadSavedText(path);
     try {
-        engine::CheckNesting(content, format);
+        engine::CheckBounds(content, format);
         decode(content);
     } catch (const std::exception& error) {
         throw std::runtime_error("cannot decode " + path + ": " + error.what());
@@ -29,10 +29,15 @@ void Read(const std::string& path, Format format, const auto& decode) {
 }
 
 /// Leaves the old file as it is rather than write one that could not be read back.
-void Write(const std::string& path, std::string_view content) {
+void Write(const std::string& path, std::string_view content, Format format) {
     if (content.size() > engine::kMostSavedBytes) {
         throw std::runtime_error(
             fmt::format("cannot write {}: it would be larger than {} bytes", path, engine::kMostSavedBytes));
+    }
+    try {
+        engine::CheckBounds(content, format);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("cannot write " + path + ": " + error.what());
     }
     engine::WriteFileAtomically(path, content);
 }
@@ -40,7 +45,7 @@ void Write(const std::string& path, std::string_view content) {
 }  // namespace
 
 void IOTool::SaveJson(std::string_view jsonString, const std::string& path) {
-    Write(path, jsonString);
+    Write(path, jsonString, Format::json);
 }
 
 void IOTool::ReadJson(const std::string& path, const Decoder& decode) {
@@ -50,7 +55,7 @@ void IOTool::ReadJson(const std::string& path, const Decoder& decode) {
 void IOTool::WriteBinary(const std::string& typeName, const nlohmann::json& value, const std::string& path) {
     std::string content;
     nlohmann::json::to_cbor({{kTypeField, typeName}, {kValueField, value}}, content);
-    Write(path, content);
+    Write(path, content, Format::cbor);
 }
 
 void IOTool::ReadBinary(const std::string& path, const std::string& typeName, const Decoder& decode) {
