@@ -33,6 +33,47 @@ no_display() {
     [[ $output == *"no display"* && $output != *$'\n'* ]] || fail "expected one line about the display, not: $output"
 }
 
+# runs <status variable> <seconds> <command>...: the game's status after so many seconds of play, 124 if it still ran.
+runs() {
+    local -n result=$1
+    set +e
+    SDL_VIDEODRIVER=offscreen timeout "$2" "${@:3}"
+    result=$?
+    set -e
+}
+
+# What stands in the way of a save is told, and the game plays on: no signal ends it, no save goes where the player
+# did not ask, and a folder's name is shown as it stands.
+saves_kept() {
+    local data=$work/saves-kept status
+    mkdir -p "$data/small" "$data/pipe/duskvale/save.json.bak/inside" "$data/<color=#00ff00>green/duskvale/save.json.bak/x"
+    # The first start saves at once, beyond the limit on a file's size.
+    runs status 8 env XDG_DATA_HOME="$data/small" prlimit --fsize=1000 -- "$release/duskvale" 2>"$data/small.txt"
+    ((status == 124)) || fail "with a limit on a file's size, the game ended with status $status: $(<"$data/small.txt")"
+    grep -q "Saving failed" "$data/small.txt" || fail "a save beyond the limit was not told: $(<"$data/small.txt")"
+    [[ -z $(find "$data/small" -name '*.tmp-*') ]] || fail "a draft was left beside the save"
+
+    # Standard error is a pipe that nobody reads any more when the first save fails.
+    set +e
+    XDG_DATA_HOME="$data/pipe" SDL_VIDEODRIVER=offscreen timeout 8 "$release/duskvale" 2>&1 >/dev/null | true
+    status=${PIPESTATUS[0]}
+    set -e
+    ((status == 124)) || fail "with standard error closed, the game ended with status $status"
+
+    runs status 8 env XDG_DATA_HOME="$data/<color=#00ff00>green" "$release/duskvale" 2>"$data/markup.txt"
+    grep -qF "<color=#00ff00>green/duskvale" "$data/markup.txt" || fail "the folder was not shown as it is named: $(<"$data/markup.txt")"
+
+    # A user with neither a home nor a data folder that is absolute saves nowhere, least of all where the game starts.
+    if ((EUID == 0)); then
+        mkdir -p "$data/started-here"
+        chmod 777 "$data/started-here"
+        (cd "$data/started-here" && runs status 8 env -u HOME XDG_DATA_HOME=relative \
+            setpriv --reuid=54321 --regid=54321 --clear-groups "$release/duskvale" 2>"$data/nowhere.txt")
+        grep -q "no folder for saves" "$data/nowhere.txt" || fail "a game without a folder did not say so: $(<"$data/nowhere.txt")"
+        [[ -z $(ls -A "$data/started-here") ]] || fail "a game without a folder saved where it was started"
+    fi
+}
+
 real_window() {
     # Xvfb names the free display that it has taken once it is ready.
     local display
@@ -61,7 +102,7 @@ real_window() {
 }
 
 checks=("$@")
-((${#checks[@]} > 0)) || checks=(campaign monkey tour_en tour_zh no_display real_window)
+((${#checks[@]} > 0)) || checks=(campaign monkey tour_en tour_zh no_display saves_kept real_window)
 rm -rf "$work"
 mkdir -p "$work"
 

@@ -7,6 +7,7 @@
 #include "engine/platform/window.h"
 
 int main() {
+    engine::KeepFilesFromEndingTheProcess();
     try {
         engine::World world(engine::MachineSettings("duskvale"));
         engine::Window window({.title = "Duskvale 暮谷", .icon = "icons/window"});

@@ -46,6 +46,16 @@ TEST(DataFolder, FollowsTheXdgRuleAndFindsAHomeWithoutHome) {
         const Setting homeSetting("HOME", home);
         EXPECT_EQ(DataFolderPath("game"), folder) << dataHome.value_or("(none)") << " " << home.value_or("(none)");
     }
+
+    // A user whom the user database does not know, with no absolute folder given, has nowhere to save.
+    if (geteuid() == 0) {
+        const Setting data("XDG_DATA_HOME", "relative/data");
+        const Setting homeSetting("HOME", std::nullopt);
+        ASSERT_EQ(setresuid(54321, 54321, 0), 0);
+        const std::string folder = DataFolderPath("game");
+        ASSERT_EQ(setresuid(0, 0, 0), 0);
+        EXPECT_EQ(folder, "");
+    }
 }
 
 }  // namespace

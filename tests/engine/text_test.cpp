@@ -71,6 +71,17 @@ TEST_F(Text, ColourTagsNestAndBrokenOnesStayText) {
         ParseRichText(text, characters);
         EXPECT_EQ(characters.size(), text.size()) << text;
     }
+
+    // A name from outside shows as it stands, whatever it holds.
+    for (const std::string_view name : {"/home/<color=#00ff00>x</color>", "&lt; &amp;", "a&b<"}) {
+        ParseRichText(RichLiteral(name), characters);
+        std::u32string shown;
+        for (const RichCharacter& character : characters) {
+            shown += character.code;
+            EXPECT_EQ(character.color, std::nullopt) << name;
+        }
+        EXPECT_EQ(shown, std::u32string(name.begin(), name.end())) << name;
+    }
 }
 
 TEST_F(Text, IsRevealedByCharactersNotBytesOrTags) {

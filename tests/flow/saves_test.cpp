@@ -9,9 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/records/record_json.h"
+#include "engine/another_user.h"
 #include "engine/store/files.h"
 #include "engine/store/saved_text.h"
 #include "engine/text/localisation.h"
+#include "engine/text/rich_text.h"
 #include "flow/scenes/battle_ready_manager.h"
 #include "framework/pool/pool_system.h"
 #include "support/game_fixture.h"
@@ -57,6 +60,13 @@ protected:
         std::string zeros = "[0";
         for (std::size_t more = 1; more < count; ++more) zeros += ",0";
         return zeros + "]";
+    }
+    static std::size_t ValuesIn(const Json& value) {
+        std::size_t values = 1;
+        if (value.is_structured()) {
+            for (const Json& inner : value) values += ValuesIn(inner);
+        }
+        return values;
     }
     std::string Nested(int depth, const std::string& inside = "") const {
         return WithKey(std::string(depth, '[') + inside + std::string(depth, ']'));
@@ -181,7 +191,7 @@ TEST_F(Saves, WhatIsTooDeepTooLargeOrNoRegularFileIsKeptAsideButALinkToAGoodFile
     EXPECT_TRUE(std::filesystem::is_symlink(Path()));
 }
 
-TEST_F(Saves, ASubKeyWithoutItsMainKeyIsDamagedButMainKeysThatNeitherFileHoldsAreAFirstStart) {
+TEST_F(Saves, MainKeysThatNeitherFileHoldsAreAFirstStart) {
     const std::string settingsOnly = R"({"version":1,"SaveGameSetting":{"musicValueCoe":0.25,"soundValueCoe":0.5,)"
                                      R"("resolutionKindId":2,"isFullScreen":false,"languageState":0}})";
     Put(settingsOnly);
@@ -189,20 +199,54 @@ TEST_F(Saves, ASubKeyWithoutItsMainKeyIsDamagedButMainKeysThatNeitherFileHoldsAr
     Start();
     EXPECT_EQ(Game().gameSettingGz.musicValueCoe, 0.25f);
     EXPECT_TRUE(OnDisk().contains(std::string(SaveAllGameGZ)));
+    EXPECT_FALSE(std::filesystem::exists(Path(".kept-1")));
+}
 
-    for (const std::string_view subKey : {SaveAllGameGZShopDic, SaveThisGameGZDic}) {
-        const std::string text = Edited([&](Json& save) {
-            save.erase(std::string(SaveAllGameGZ));
-            save.erase(std::string(SaveThisGameGZ));
-            for (const std::string_view key :
-                 {SaveAllGameGZShopDic, SaveAllGameGZAchievementDic, SaveThisGameGZList, SaveThisGameGZDic}) {
+// With no good copy to take its place, a file that lacks a record, or holds a sub-key without it, keeps the records
+// that it holds: only the missing one starts afresh.
+TEST_F(Saves, WithoutAGoodCopyOnlyTheMissingRecordStartsAfreshAndAStraySubKeyIsDropped) {
+    SaveSomeProgress();
+    const std::string good = Text();
+    const struct {
+        std::string_view main;
+        std::string_view subKey;
+    } cases[] = {
+        {SaveAllGameGZ, SaveAllGameGZShopDic},
+        {SaveAllGameGZ, SaveAllGameGZAchievementDic},
+        {SaveThisGameGZ, SaveThisGameGZList},
+        {SaveThisGameGZ, SaveThisGameGZDic},
+    };
+    int number = 0;
+    for (const auto& [main, subKey] : cases) {
+        Json save = engine::ParseOrdered(good);
+        save.erase(std::string(main));
+        for (const auto keys : RecordJson::kRecords) {
+            if (keys.front() != main) continue;
+            for (const std::string_view key : keys.subspan(1)) {
                 if (key != subKey) save.erase(std::string(key));
             }
-        });
-        Put(text);
-        Put(text, ".bak");
-        Start();
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::string(subKey) + " without"))) << subKey;
+        }
+        const std::string text = save.dump();
+        // A second keeping of the same file adds no copy.
+        const std::string kept = ".kept-" + std::to_string(++number);
+        // The copy is missing, or cut off just after the key: neither holds anything.
+        for (const bool cutCopy : {false, true}) {
+            Put(text);
+            if (cutCopy) {
+                Put(good.substr(0, good.find(std::string(main)) + main.size() + 1), ".bak");
+            } else {
+                std::filesystem::remove(Path(".bak"));
+            }
+            Start();
+            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(std::string(subKey) + " without"), HasSubstr(kept))))
+                << subKey;
+            EXPECT_EQ(Text(kept), text) << subKey;
+            const bool isProgress = main == SaveAllGameGZ;
+            EXPECT_EQ(Game().allGameGz.money, isProgress ? 0 : 777) << subKey;
+            EXPECT_EQ(Game().thisGameGZ.lv, isProgress ? 7 : 1) << subKey;
+            EXPECT_EQ(OnDisk()[std::string(SaveAllGameGZ)]["money"], isProgress ? 0 : 777) << subKey;
+            EXPECT_EQ(Text(), Text(".bak")) << subKey;
+        }
     }
 }
 
@@ -213,11 +257,18 @@ TEST_F(Saves, MessagesQuoteWhatAFileHoldsShortlyAndPrintably) {
          "SaveAllGameGZ/mo\\x00ney is unknown"},
         {Edited([](Json& save) { save[std::string(SaveThisGameGZList)][0]["kind"] = std::string(900'000, 'x'); }),
          "there is no hero \"xxxxxxxxxx"},
+        {Edited([](Json& save) { save[std::string(SaveAllGameGZ)]["mo\xc2\x9bney"] = 1; }),
+         "SaveAllGameGZ/mo\\u009bney is unknown"},
+        {"{\"version\":1,\"a\":\"\xc2\x9b"
+         "\xff",
+         "\\u009b\\xff"},
     };
     for (const auto& [text, quoted] : cases) {
         Put(text);
         Start();
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(quoted), SizeIs(Lt(1000))))) << quoted;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(quoted), SizeIs(Lt(1000)), Not(HasSubstr("\xc2\x9b")),
+                                                    Not(HasSubstr("\xff")))))
+            << quoted;
     }
 }
 
@@ -255,7 +306,7 @@ TEST_F(Saves, AWriteThatFailsLeavesTheOldFileWholeAndTheNextOneCatchesUp) {
     std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json")));
     EXPECT_EQ(Text(), before);
-    EXPECT_THAT(FilesInFolder(), ElementsAre("save.json", "save.json.bak"));
+    EXPECT_THAT(FilesInFolder(), ElementsAre("save.json", "save.json.bak", "save.json.lock"));
 
     Game().SaveGameSetting();
     Start();
@@ -288,7 +339,7 @@ TEST_F(Saves, NothingAtADraftsNameIsWrittenToOrWaitedOnOrInTheWay) {
             EXPECT_TRUE(Text(".bak") == Text()) << what << suffix;
             EXPECT_EQ(engine::ReadFile(outside), "untouched") << what << suffix;
             std::filesystem::remove(Path(suffix));
-            EXPECT_THAT(FilesInFolder(), ElementsAre("save.json", "save.json.bak")) << what << suffix;
+            EXPECT_THAT(FilesInFolder(), ElementsAre("save.json", "save.json.bak", "save.json.lock")) << what << suffix;
             Game().allGameGz.money = 777;
             Game().SaveGame();
         }
@@ -332,15 +383,8 @@ TEST_F(Saves, AKeyThatIsNotTheGamesOwnGivesWayToTheRecordsWhenTheyWouldNotFit) {
     // Within the bound of values, but the shop, which the file leaves empty, fills again from its table.
     Json crowded = engine::ParseOrdered(good);
     crowded[std::string(SaveAllGameGZShopDic)] = Json::object();
-    const std::function<std::size_t(const Json&)> valuesIn = [&](const Json& value) {
-        std::size_t values = 1;
-        if (value.is_structured()) {
-            for (const Json& inner : value) values += valuesIn(inner);
-        }
-        return values;
-    };
     crowded["x"] = Json::array();
-    const std::size_t filling = engine::kMostSavedValues - valuesIn(crowded) - 10;
+    const std::size_t filling = engine::kMostSavedValues - ValuesIn(crowded) - 10;
     for (std::size_t zero = 0; zero < filling; ++zero) crowded["x"].push_back(0);
     Put(crowded.dump());
     Start();
@@ -382,6 +426,137 @@ TEST_F(Saves, RecordsTooManyToSaveAreToldWithoutBlamingTheFolder) {
     EXPECT_THAT(ShownTexts(), Each(Not(HasSubstr(settings.dataFolder))));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Saving failed")));
     EXPECT_EQ(OnDisk()[std::string(SaveAllGameGZ)]["money"], 777);
+}
+
+// A file that exists but cannot be opened is no damage: it is left as it is and never written over, and the next
+// start, once it can be read again, finds the progress as it was.
+TEST_F(Saves, AFileThatCannotBeOpenedIsLeftAsItIsAndNothingTakesItsPlace) {
+    SaveSomeProgress();
+    Put(Edited([](Json& save) { save[std::string(SaveAllGameGZ)]["money"] = 888; }));
+    const std::string main = Text();
+    const std::string copy = Text(".bak");
+    std::filesystem::permissions(settings.dataFolder, std::filesystem::perms::all);
+    const std::string tip = engine::Translate(GameData::saveFailed) + " " + settings.dataFolder;
+    const struct {
+        std::vector<std::string> locked;
+        int money;
+        bool isSaved;
+    } cases[] = {
+        {{""}, 777, false},
+        {{"", ".bak"}, 0, false},
+        // The main file is saved, and the copy left alone.
+        {{".bak"}, 888, true},
+    };
+    for (const auto& [locked, money, isSaved] : cases) {
+        for (const std::string& suffix : locked) ASSERT_EQ(chmod(Path(suffix).c_str(), 0), 0);
+        {
+            const engine::AsAnotherUser another;
+            Start();
+            EXPECT_EQ(Game().allGameGz.money, money) << locked.size() << money;
+            Game().allGameGz.money = 5;
+            Game().SaveGame();
+        }
+        const std::vector<std::string> told = TakeErrors();
+        EXPECT_THAT(told, Contains(HasSubstr("left as it is"))) << money;
+        EXPECT_THAT(told, Each(Not(HasSubstr("kept")))) << money;
+        EXPECT_THAT(ShownTexts(), Contains(tip).Times(isSaved ? 0 : 1)) << money;
+        EXPECT_FALSE(std::filesystem::exists(Path(".kept-1"))) << money;
+        if (isSaved) {
+            EXPECT_EQ(OnDisk()[std::string(SaveAllGameGZ)]["money"], 5);
+        } else {
+            EXPECT_EQ(Text(), main) << money;
+        }
+        EXPECT_EQ(Text(".bak"), copy) << money;
+
+        for (const std::string& suffix : locked) ASSERT_EQ(chmod(Path(suffix).c_str(), 0644), 0);
+        Start();
+        EXPECT_EQ(Game().allGameGz.money, isSaved ? 5 : 888) << money;
+        Put(main);
+        Put(copy, ".bak");
+    }
+}
+
+TEST_F(Saves, WhatCannotBeKeptAsideBeforeItChangesIsNotReplacedAllSession) {
+    SaveSomeProgress();
+    const std::string good = Text();
+    const std::vector<std::string> texts{
+        WithKey('"' + std::string(engine::kMostSavedBytes - good.size() - 60, 'x') + '"'),
+        Edited([](Json& save) { save[std::string(SaveThisGameGZ)]["lv"] = 99; }),
+    };
+    for (const std::string& text : texts) {
+        Put(text);
+        // No room for a copy of it: a hundred bytes at most.
+        rlimit normal{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &normal), 0);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{100, normal.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        Start();
+        setrlimit(RLIMIT_FSIZE, &normal);
+        std::signal(SIGXFSZ, SIG_DFL);
+        EXPECT_EQ(Game().allGameGz.money, 777);
+        Game().SaveGame();
+        const std::vector<std::string> told = TakeErrors();
+        EXPECT_THAT(told, Contains(HasSubstr("saves nothing while it runs")));
+        EXPECT_THAT(told, Each(Not(HasSubstr("is kept as"))));
+        EXPECT_EQ(Text(), text);
+        EXPECT_EQ(Text(".bak"), good);
+        EXPECT_FALSE(std::filesystem::exists(Path(".kept-1")));
+    }
+}
+
+// Whatever a write accepts, the next start reads whole: the bounds are the same.
+TEST_F(Saves, RecordsAsLargeAsAWriteAllowsAreReadWhole) {
+    SaveSomeProgress();
+    // Each best level is one more value.
+    int hardLv = 1000;
+    for (std::size_t values = ValuesIn(OnDisk()); values < engine::kMostSavedValues; ++values) {
+        Game().allGameGz.everyLvMaxLvDic.AddDistinct(hardLv++) = 1;
+    }
+    Game().SaveGame();
+    ASSERT_EQ(ValuesIn(OnDisk()), engine::kMostSavedValues);
+    const std::size_t levels = Game().allGameGz.everyLvMaxLvDic.size();
+
+    Start();
+    EXPECT_EQ(Game().allGameGz.everyLvMaxLvDic.size(), levels);
+    EXPECT_EQ(Game().allGameGz.money, 777);
+    EXPECT_FALSE(std::filesystem::exists(Path(".kept-1")));
+}
+
+TEST_F(Saves, WithoutAFolderTheGamePlaysWithoutSavingAnywhere) {
+    const std::string folder = std::exchange(settings.dataFolder, "");
+    Start();
+    Game().SaveGame();
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("no folder")));
+    EXPECT_THAT(ShownTexts(), Contains(engine::Translate(GameData::saveFailed)));
+    EXPECT_FALSE(std::filesystem::exists("/save.json"));
+    EXPECT_FALSE(std::filesystem::exists("save.json"));
+    settings.dataFolder = folder;
+}
+
+TEST_F(Saves, TheFolderInTheTipIsShownAsItStands) {
+    const std::string folder = settings.dataFolder;
+    settings.dataFolder += "/<color=#00ff00>green</color>";
+    Start();
+    Enter(sceneName_MainMenu);
+    std::filesystem::remove(Path(".bak"));
+    std::filesystem::create_directories(Path(".bak") + "/inside");
+    Game().SaveGame();
+    Step();
+    TakeErrors();
+    const std::string shown = engine::Translate(GameData::saveFailed) + " " + settings.dataFolder;
+    bool found = false;
+    for (const std::string& text : ShownTexts()) {
+        std::vector<engine::RichCharacter> characters;
+        engine::ParseRichText(text, characters);
+        std::string plain;
+        for (const engine::RichCharacter& character : characters) {
+            if (character.code < 0x80) plain += static_cast<char>(character.code);
+        }
+        found = found || plain.ends_with(settings.dataFolder);
+    }
+    EXPECT_TRUE(found) << shown;
+    settings.dataFolder = folder;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "data/json/field_error.h"
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
+#include "engine/store/saved_text.h"
 
 /// Turns plain structs into JSON and back, from one list of their fields. Reading converts nothing: a value of the
 /// wrong type throws a `FieldError`.
@@ -172,12 +173,12 @@ struct Codec<engine::Vec2> {
 template <class Key, class Value>
 struct Codec<engine::OrderedMap<Key, Value>> {
     // The keys of a map differ, and so do those of a JSON object, and their names are the keys' only spellings: so
-    // each entry goes to the end unsought, and a map of any size is read and written in a time that grows with it.
+    // each entry goes to the end unsought, and a map of any size is written in a time that grows with it.
     static Json Write(const engine::OrderedMap<Key, Value>& map) {
         Json json = Json::object();
         auto& members = json.get_ref<Json::object_t&>();
         members.reserve(map.size());
-        for (const auto& [key, value] : map) members.Container::emplace_back(NameOf(key), JsonFields::Write(value));
+        for (const auto& [key, value] : map) engine::AppendUnsought(members, NameOf(key), JsonFields::Write(value));
         return json;
     }
     static void Read(const Json& json, engine::OrderedMap<Key, Value>& map) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
 
 #include <fmt/core.h>
 
@@ -35,10 +34,10 @@ bool Has(const Json& save, std::string_view key) {
 }
 
 /// Whether the main key is there. The game writes its sub-keys with it, and never one without the other.
-bool HasMain(const Json& save, std::string_view key, std::initializer_list<std::string_view> subKeys) {
-    if (Has(save, key)) return true;
-    for (const std::string_view subKey : subKeys) {
-        if (Has(save, subKey)) throw DamagedRecord(fmt::format("it holds {} without {}", subKey, key));
+bool HasMain(const Json& save, std::span<const std::string_view> keys) {
+    if (Has(save, keys.front())) return true;
+    for (const std::string_view subKey : keys.subspan(1)) {
+        if (Has(save, subKey)) throw DamagedRecord(fmt::format("it holds {} without {}", subKey, keys.front()));
     }
     return false;
 }
@@ -152,13 +151,13 @@ void CheckPlayable(const ThisGameGZ& run) {
 }  // namespace
 
 void Write(Json& save, const GameSettingGZ& settings) {
-    Put(save, GameData::SaveGameSetting, settings);
+    Put(save, kSettingsKeys[0], settings);
 }
 
 void Write(Json& save, const AllGameGZ& progress) {
-    Put(save, GameData::SaveAllGameGZ, progress);
-    Put(save, GameData::SaveAllGameGZShopDic, progress.shoppingDic);
-    Put(save, GameData::SaveAllGameGZAchievementDic, progress.achievementOpenDic);
+    Put(save, kProgressKeys[0], progress);
+    Put(save, kProgressKeys[1], progress.shoppingDic);
+    Put(save, kProgressKeys[2], progress.achievementOpenDic);
 }
 
 void Write(Json& save, const ThisGameGZ& run) {
@@ -166,14 +165,14 @@ void Write(Json& save, const ThisGameGZ& run) {
     for (const TeammateGZ& hero : run.teamList) {
         band.push_back({hero.thisGZ->bulletKindName, hero.thisGZ->lv, hero.exp, hero.lvUpNeedExp});
     }
-    Put(save, GameData::SaveThisGameGZ, run);
-    Put(save, GameData::SaveThisGameGZList, band);
-    Put(save, GameData::SaveThisGameGZDic, run.battleBuyDic);
+    Put(save, kRunKeys[0], run);
+    Put(save, kRunKeys[1], band);
+    Put(save, kRunKeys[2], run.battleBuyDic);
 }
 
 std::optional<GameSettingGZ> ReadSettings(const Json& save) {
-    if (!Has(save, GameData::SaveGameSetting)) return std::nullopt;
-    auto settings = Take<GameSettingGZ>(save, GameData::SaveGameSetting);
+    if (!HasMain(save, kSettingsKeys)) return std::nullopt;
+    auto settings = Take<GameSettingGZ>(save, kSettingsKeys[0]);
     const GameSettingGZ defaults;
     for (const auto volume : {&GameSettingGZ::musicValueCoe, &GameSettingGZ::soundValueCoe}) {
         if (settings.*volume < 0 || settings.*volume > 1) settings.*volume = defaults.*volume;
@@ -188,11 +187,8 @@ std::optional<GameSettingGZ> ReadSettings(const Json& save) {
 }
 
 std::optional<AllGameGZ> ReadProgress(const Json& save) {
-    if (!HasMain(save, GameData::SaveAllGameGZ,
-                 {GameData::SaveAllGameGZShopDic, GameData::SaveAllGameGZAchievementDic})) {
-        return std::nullopt;
-    }
-    auto progress = Take<AllGameGZ>(save, GameData::SaveAllGameGZ);
+    if (!HasMain(save, kProgressKeys)) return std::nullopt;
+    auto progress = Take<AllGameGZ>(save, kProgressKeys[0]);
     CheckScores(progress);
 
     progress.thisGz = RescouresManager::GetConfig<AllGameConfig>();
@@ -204,24 +200,22 @@ std::optional<AllGameGZ> ReadProgress(const Json& save) {
     Overlay(progress.shopPropertyUpDic, bonuses, TakeShopBonus);
 
     progress.ShoppingDicSet();
-    OverlaySaved(progress.shoppingDic, save, GameData::SaveAllGameGZShopDic, TakeShopItem);
+    OverlaySaved(progress.shoppingDic, save, kProgressKeys[1], TakeShopItem);
     progress.AchievementOpenDicSet();
-    OverlaySaved(progress.achievementOpenDic, save, GameData::SaveAllGameGZAchievementDic, TakeAchievement);
+    OverlaySaved(progress.achievementOpenDic, save, kProgressKeys[2], TakeAchievement);
     return progress;
 }
 
 std::optional<ThisGameGZ> ReadRun(const Json& save) {
-    if (!HasMain(save, GameData::SaveThisGameGZ, {GameData::SaveThisGameGZList, GameData::SaveThisGameGZDic})) {
-        return std::nullopt;
-    }
-    auto run = Take<ThisGameGZ>(save, GameData::SaveThisGameGZ);
+    if (!HasMain(save, kRunKeys)) return std::nullopt;
+    auto run = Take<ThisGameGZ>(save, kRunKeys[0]);
     Limit("replayTime", run.replayTime, kMaxReplays);
     Limit("getCoinThisGame", run.getCoinThisGame, kMaxCount);
     Limit("killCountThisGame", run.killCountThisGame, kMaxCount);
 
     run.BattleBuyDicSet();
-    OverlaySaved(run.battleBuyDic, save, GameData::SaveThisGameGZDic, TakeBoost);
-    for (const SavedHero& hero : Take<std::vector<SavedHero>>(save, GameData::SaveThisGameGZList)) {
+    OverlaySaved(run.battleBuyDic, save, kRunKeys[2], TakeBoost);
+    for (const SavedHero& hero : Take<std::vector<SavedHero>>(save, kRunKeys[1])) {
         run.AddHero(HeroOf(hero));
     }
     CheckPlayable(run);

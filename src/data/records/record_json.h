@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "data/gamedata/names.h"
 #include "data/records/all_game_gz.h"
 #include "data/records/game_setting_gz.h"
 #include "data/records/this_game_gz.h"
@@ -13,6 +17,16 @@
 /// Rows are saved by their table key, so a save follows the tables: new rows get fresh entries, and entries whose row
 /// has gone are dropped.
 namespace RecordJson {
+
+/// The save keys of each record: its main key first, then the keys that are written with it and only with it, in the
+/// order of writing. Reading, writing and the save file's checks all go by these lists.
+inline constexpr std::array<std::string_view, 1> kSettingsKeys{GameData::SaveGameSetting};
+inline constexpr std::array<std::string_view, 3> kProgressKeys{GameData::SaveAllGameGZ, GameData::SaveAllGameGZShopDic,
+                                                               GameData::SaveAllGameGZAchievementDic};
+inline constexpr std::array<std::string_view, 3> kRunKeys{GameData::SaveThisGameGZ, GameData::SaveThisGameGZList,
+                                                          GameData::SaveThisGameGZDic};
+/// In the order in which the records are read.
+inline constexpr std::array<std::span<const std::string_view>, 3> kRecords{kSettingsKeys, kProgressKeys, kRunKeys};
 
 /// A value has the wrong type or is impossible, or a main key lacks its sub-keys. The message says where.
 struct DamagedRecord : std::runtime_error {

@@ -35,6 +35,18 @@ std::string ReplaceColorTags(std::string_view text, bool terminal) {
     return plain;
 }
 
+std::FILE* StreamOf(Level level) {
+    return level == Level::Log ? stdout : stderr;
+}
+
+/// A line that cannot be written, to a closed pipe say, is dropped.
+void Put(std::FILE* stream, std::string line) {
+    if (!line.ends_with('\n')) line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fflush(stream);
+    std::clearerr(stream);
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view text) {
@@ -42,11 +54,16 @@ void Write(Level level, std::string_view text) {
         activeSink(level, text);
         return;
     }
-    std::FILE* stream = level == Level::Log ? stdout : stderr;
-    std::string line = ReplaceColorTags(text, isatty(fileno(stream)) != 0);
-    if (!line.ends_with('\n')) line += '\n';
-    std::fputs(line.c_str(), stream);
-    std::fflush(stream);
+    Put(StreamOf(level), std::string(text));
+}
+
+void WriteMarked(Level level, std::string_view text) {
+    if (activeSink) {
+        activeSink(level, text);
+        return;
+    }
+    std::FILE* stream = StreamOf(level);
+    Put(stream, ReplaceColorTags(text, isatty(fileno(stream)) != 0));
 }
 
 Capture::Capture(Sink sink) : previous(std::exchange(activeSink, std::move(sink))) {}

@@ -8,8 +8,11 @@ namespace engine::console {
 
 enum class Level { Log, Warning, Error };
 
-/// Colour tags in the text become terminal colours, or are dropped where there is no terminal.
+/// Writes the text as it stands.
 void Write(Level level, std::string_view text);
+/// Writes a text with colour tags, which become terminal colours, or are dropped where there is no terminal. What
+/// comes from outside belongs in a plain `Write`, or a name could change the colour of the line.
+void WriteMarked(Level level, std::string_view text);
 inline void Log(std::string_view text) {
     Write(Level::Log, text);
 }

@@ -1,15 +1,18 @@
 #include "engine/platform/machine.h"
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <random>
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include "engine/core/console.h"
+#include "engine/core/excerpt.h"
 
 namespace engine {
 namespace {
@@ -40,9 +43,18 @@ fs::path HomeFolder() {
 
 std::string MakeDataFolder(std::string_view gameName) {
     const fs::path folder = DataFolderPath(gameName);
+    if (folder.empty()) {
+        console::Error(
+            "There is no folder for saves: neither XDG_DATA_HOME nor HOME is an absolute path, and the user "
+            "database gives no home; the game plays without saving.");
+        return {};
+    }
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) console::Error(fmt::format("Cannot create the data folder {}: {}", folder.string(), error.message()));
+    if (error) {
+        console::Error(
+            Printable(fmt::format("Cannot create the data folder {}: {}", folder.string(), error.message())));
+    }
     return folder.string();
 }
 
@@ -63,8 +75,29 @@ void OpenInBrowser(const std::string& address) {
 
 std::string DataFolderPath(std::string_view gameName) {
     fs::path base = AbsoluteOrNone(Environment("XDG_DATA_HOME"));
-    if (base.empty()) base = HomeFolder() / ".local" / "share";
+    if (base.empty()) {
+        const fs::path home = HomeFolder();
+        if (home.empty()) return {};
+        base = home / ".local" / "share";
+    }
     return (base / gameName).string();
+}
+
+void KeepFilesFromEndingTheProcess() {
+    // Without these, a write past the file-size limit or to a closed pipe would end the game unsaved, rather than
+    // fail as a write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    // A standard stream that was closed at the start would otherwise be the number of the next file opened, and the
+    // log would be written into a save.
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
+        const int nothing = open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (nothing >= 0 && nothing != stream) {
+            dup2(nothing, stream);
+            close(nothing);
+        }
+    }
 }
 
 std::string FindAssetFolder(std::string_view gameName) {

@@ -81,30 +81,36 @@ private:
 using Ordered = nlohmann::ordered_json;
 
 /// Builds the values as the library's own reader does, but finds an object's keys in an index of its own, and so adds
-/// a new one at its end without looking through the others.
-class OrderedBuilder : public nlohmann::json_sax<Ordered> {
+/// a new one at its end without looking through the others. The reader calls it by its own type, so that a fault
+/// reaches `parse_error` as the exception that it is, and is thrown as such.
+class OrderedBuilder {
 public:
-    bool null() override { return Put(nullptr); }
-    bool boolean(bool value) override { return Put(value); }
-    bool number_integer(number_integer_t value) override { return Put(value); }
-    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
-    bool number_float(number_float_t value, const string_t& /*text*/) override { return Put(value); }
-    bool string(string_t& value) override { return Put(std::move(value)); }
-    bool binary(binary_t& value) override { return Put(std::move(value)); }
-    bool start_object(std::size_t /*count*/) override { return Open(Ordered::object()); }
-    bool key(string_t& value) override {
+    using number_integer_t = Ordered::number_integer_t;
+    using number_unsigned_t = Ordered::number_unsigned_t;
+    using number_float_t = Ordered::number_float_t;
+    using string_t = Ordered::string_t;
+    using binary_t = Ordered::binary_t;
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(number_integer_t value) { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) { return Put(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) { return Put(value); }
+    bool string(string_t& value) { return Put(std::move(value)); }
+    bool binary(binary_t& value) { return Put(std::move(value)); }
+    bool start_object(std::size_t /*count*/) { return Open(Ordered::object()); }
+    bool key(string_t& value) {
         Level& level = open.back();
         auto& members = level.value->get_ref<Ordered::object_t&>();
         const auto [found, isNew] = level.keys.try_emplace(value, members.size());
-        if (isNew) members.Container::emplace_back(value, nullptr);
-        slot = &members.Container::operator[](found->second).second;
+        slot = isNew ? &AppendUnsought(members, value, nullptr) : &members.Container::operator[](found->second).second;
         return true;
     }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t /*count*/) override { return Open(Ordered::array()); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& error) override {
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t /*count*/) { return Open(Ordered::array()); }
+    bool end_array() { return Close(); }
+    template <class Exception>
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& error) {
         throw error;
     }
 
@@ -177,6 +183,10 @@ std::vector<std::string> CheckBounds(std::string_view content, nlohmann::json::i
     Gauge gauge;
     nlohmann::json::sax_parse(content, &gauge, format);
     return std::move(gauge.outerKeys);
+}
+
+Ordered& AppendUnsought(Ordered::object_t& members, std::string key, Ordered value) {
+    return members.Container::emplace_back(std::move(key), std::move(value)).second;
 }
 
 Ordered ParseOrdered(std::string_view content) {

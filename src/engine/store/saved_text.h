@@ -26,8 +26,15 @@ std::string ReadSavedText(const std::string& path);
 /// Gives the keys of the outermost object, if it is one.
 std::vector<std::string> CheckBounds(std::string_view content, nlohmann::json::input_format_t format);
 
+/// Adds a member at the end of an object without looking for its key among the others: the caller knows that it is
+/// new. The library's own insertion looks each time, which makes filling an object of n keys take n² steps; its list of
+/// members is reached through its base, which it names `Container`. Gives the new value's place.
+nlohmann::ordered_json& AppendUnsought(nlohmann::ordered_json::object_t& members, std::string key,
+                                       nlohmann::ordered_json value);
+
 /// The same as `nlohmann::ordered_json::parse`, in a time that grows with the size of `content` alone: the parse of
-/// the library looks for each key among those before it. As there, a later value of a key takes the earlier's place.
+/// the library looks for each key among those before it. As there, a later value of a key takes the earlier's place,
+/// and a fault throws the library's own exception.
 nlohmann::ordered_json ParseOrdered(std::string_view content);
 
 }  // namespace engine

@@ -10,6 +10,8 @@ constexpr std::string_view kOpening = "<color=#";
 constexpr std::string_view kClosing = "</color>";
 constexpr std::size_t kHexDigits = 6;
 constexpr char32_t kReplacement = 0xfffd;
+constexpr std::string_view kLess = "&lt;";
+constexpr std::string_view kAmpersand = "&amp;";
 
 std::optional<Color> TakeOpeningTag(std::string_view& text) {
     constexpr std::size_t kBracket = kOpening.size() + kHexDigits;
@@ -46,10 +48,28 @@ void ParseRichText(std::string_view text, std::vector<RichCharacter>& characters
         } else if (!open.empty() && text.starts_with(kClosing)) {
             open.pop_back();
             text.remove_prefix(kClosing.size());
+        } else if (text.starts_with(kLess) || text.starts_with(kAmpersand)) {
+            characters.push_back(
+                {text[1] == 'l' ? U'<' : U'&', open.empty() ? std::nullopt : std::optional(open.back())});
+            text.remove_prefix(text[1] == 'l' ? kLess.size() : kAmpersand.size());
         } else {
             characters.push_back({TakeCharacter(text), open.empty() ? std::nullopt : std::optional(open.back())});
         }
     }
+}
+
+std::string RichLiteral(std::string_view text) {
+    std::string literal;
+    for (const char letter : text) {
+        if (letter == '<') {
+            literal += kLess;
+        } else if (letter == '&') {
+            literal += kAmpersand;
+        } else {
+            literal += letter;
+        }
+    }
+    return literal;
 }
 
 }  // namespace engine

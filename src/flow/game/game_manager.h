@@ -14,7 +14,7 @@ namespace engine {
 class Canvas;
 class Joystick;
 struct Material;
-class SaveFile;
+class KeyValueFile;
 }  // namespace engine
 
 /// Starts the game, holds its records for as long as it runs, and is the one door from scene to scene.
@@ -43,7 +43,8 @@ public:
     void SaveGameSetting();
     /// Saves and quits. The window goes first, so that nobody looks at it while the records are written.
     void QuitGame();
-    /// Deletes the framework's slot saves, not the game's records.
+    /// Asks the framework's slot saves to delete them all; it never touches the game's records. The game never sets the
+    /// slot saves up, so the call throws and deletes nothing; nothing in the game calls it.
     static void Button_DelAllSave();
 
     // Scenes
@@ -121,6 +122,6 @@ private:
     /// write. Defined beside the saves, its only callers.
     void SaveRecords(const auto&... records);
 
-    std::shared_ptr<engine::SaveFile> saveFile;
+    std::shared_ptr<engine::KeyValueFile> saveFile;
     bool isToldUnsaved = false;
 };

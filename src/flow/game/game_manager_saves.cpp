@@ -4,14 +4,16 @@
 #include "data/gamedata/game_data.h"
 #include "data/records/record_json.h"
 #include "engine/core/console.h"
-#include "engine/store/save_file.h"
+#include "engine/core/excerpt.h"
+#include "engine/store/key_value_file.h"
 #include "engine/text/localisation.h"
+#include "engine/text/rich_text.h"
 #include "flow/game/game_manager.h"
 #include "framework/audio/audio_system.h"
 #include "framework/save/save_system.h"
 #include "framework/ui/ui_system.h"
 
-using Values = engine::SaveFile::Values;
+using Values = engine::KeyValueFile::Values;
 
 namespace {
 
@@ -37,15 +39,13 @@ const std::string& DataFolder() {
 // The settings come first because every sound reads them, and the run last because it starts at the highest open
 // difficulty.
 void GameManager::LoadRecords() {
-    const std::string path = DataFolder() + "/save.json";
-    std::vector<std::string> keys;
-    for (const std::string_view key :
-         {GameData::SaveGameSetting, GameData::SaveAllGameGZ, GameData::SaveAllGameGZShopDic,
-          GameData::SaveAllGameGZAchievementDic, GameData::SaveThisGameGZ, GameData::SaveThisGameGZList,
-          GameData::SaveThisGameGZDic}) {
-        keys.emplace_back(key);
+    // Without a folder, there is nowhere to save: certainly not wherever the game happens to be started.
+    const std::string path = DataFolder().empty() ? "" : DataFolder() + "/save.json";
+    std::vector<engine::KeyValueFile::Record> records;
+    for (const auto keys : RecordJson::kRecords) {
+        records.push_back({std::string(keys.front()), {keys.begin() + 1, keys.end()}});
     }
-    saveFile = std::make_shared<engine::SaveFile>(path, kSaveVersion, std::move(keys), CheckRecords);
+    saveFile = std::make_shared<engine::KeyValueFile>(path, kSaveVersion, std::move(records), CheckRecords);
 
     if (const auto saved = RecordJson::ReadSettings(saveFile->Get())) {
         gameSettingGz = *saved;
@@ -74,9 +74,10 @@ void GameManager::LoadRun() {
         }
     } catch (const RecordJson::UnplayableRun& reason) {
         const std::string copy = saveFile->SetCopyAside();
-        engine::console::Error(fmt::format("The saved run cannot be played ({}) and gives way to a new one; {}.",
-                                           reason.what(),
-                                           copy.empty() ? "no copy could be kept" : "the old save is kept as " + copy));
+        engine::console::Error(engine::Printable(fmt::format(
+            "The saved run cannot be played ({}) and gives way to a new one; {}.", reason.what(),
+            copy.empty() ? "the save is left as it is, and the game saves nothing while it runs: " + saveFile->Unsaved()
+                         : "the old save is kept as " + copy)));
     }
     thisGameGZ = InstanceManager::InsNewThisGameGZ();
     SaveRecords(thisGameGZ);
@@ -99,14 +100,17 @@ void GameManager::SaveGameSetting() {
 // Once is enough: the log has every failure, and the player who plays on knows by then that nothing is kept. Only a
 // failure of the folder sends the player there.
 void GameManager::SaveRecords(const auto&... records) {
-    using Outcome = engine::SaveFile::Outcome;
+    using Outcome = engine::KeyValueFile::Outcome;
     const Outcome outcome = saveFile->Save([&](Values& values) { (RecordJson::Write(values, records), ...); });
     if (outcome == Outcome::Saved || isToldUnsaved) return;
     isToldUnsaved = true;
-    VelkFrame::UISystem::AddTipsBottom(outcome == Outcome::FolderFailed
-                                           ? fmt::format("{} {}", engine::Translate(GameData::saveFailed), DataFolder())
-                                           : engine::Translate(GameData::saveTooLarge),
-                                       GameData::saveFailedTipSecound);
+    std::string tip =
+        engine::Translate(outcome == Outcome::FolderFailed ? GameData::saveFailed : GameData::saveTooLarge);
+    // The folder's name is the player's, and is shown as it stands.
+    if (outcome == Outcome::FolderFailed && !DataFolder().empty()) {
+        tip += " " + engine::RichLiteral(engine::Printable(DataFolder()));
+    }
+    VelkFrame::UISystem::AddTipsBottom(tip, GameData::saveFailedTipSecound);
 }
 
 void GameManager::Button_DelAllSave() {

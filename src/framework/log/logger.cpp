@@ -51,15 +51,15 @@ void EngineLogger::Log(std::string_view line) {
 }
 
 void EngineLogger::Warning(std::string_view line) {
-    engine::console::Warning(Decorated("#FFFF00", line));
+    engine::console::WriteMarked(engine::console::Level::Warning, Decorated("#FFFF00", line));
 }
 
 void EngineLogger::Error(std::string_view line) {
-    engine::console::Error(Decorated("#FF0000", line));
+    engine::console::WriteMarked(engine::console::Level::Error, Decorated("#FF0000", line));
 }
 
 void EngineLogger::Succeed(std::string_view line) {
-    engine::console::Log(Decorated("#00FF00", line));
+    engine::console::WriteMarked(engine::console::Level::Log, Decorated("#00FF00", line));
 }
 
 }  // namespace Velk::Log

@@ -25,10 +25,12 @@ void SetUpOnFirstUse() {
 
 void VelkLog::Init(const LogSetting& logSetting) {
     engine::WorldState<FacadeState>().configured = true;
-    const std::string savePath = engine::World::Current().Settings().dataFolder + logSetting.savePath + "/";
+    const std::string& dataFolder = engine::World::Current().Settings().dataFolder;
+    const std::string savePath = dataFolder + logSetting.savePath + "/";
+    // Without a data folder, the log file would go to the root of the file system.
     Library::Init(Velk::Log::LoggerType::Engine, logSetting.writeTime, logSetting.writeThreadID, logSetting.writeTrace,
-                  logSetting.enableSave, savePath, logSetting.customSaveFileName, logSetting.saveLogTypes,
-                  Library::kOwnFrameCount + 1);
+                  logSetting.enableSave && !dataFolder.empty(), savePath, logSetting.customSaveFileName,
+                  logSetting.saveLogTypes, Library::kOwnFrameCount + 1);
 }
 
 void VelkLog::Log(std::string msg) {

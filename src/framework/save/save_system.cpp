@@ -66,6 +66,8 @@ static void from_json(const nlohmann::json& json, SaveSystem::SaveSystemData& in
 
 void SaveSystem::Init() {
     const std::string& dataFolder = engine::World::Current().Settings().dataFolder;
+    // Without a data folder the slots would go to the root of the file system.
+    if (dataFolder.empty()) throw std::runtime_error("SaveSystem: there is no data folder");
     State().saveDirPath = dataFolder + "/" + saveDirName;
     State().settingDirPath = dataFolder + "/" + settingDirName;
     CheckAndCreateDir();
