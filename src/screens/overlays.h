@@ -13,8 +13,9 @@ void LowerBottomTips(bool isLow);
 /// at the screen's edge. `LowerBottomTips` puts them back.
 void PinBottomTips(engine::Vec2 point);
 
-/// Puts the music banner in a corner of the screen, `offset` in from it, where the window that is showing leaves
-/// room: over no control, and in a battle over no ground below its display's top bar.
+/// Puts the music banner in a corner of the screen, `offset` in from it. It only places it: the caller picks a corner
+/// that its window leaves free of controls, and in a battle of ground below the display's top bar, and the tour's
+/// audit tells when the banner covers one.
 void PlaceMusicBanner(engine::Vec2 corner, engine::Vec2 offset);
 
 /// The templates from which the window manager makes its tips and black masks.

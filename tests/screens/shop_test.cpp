@@ -11,7 +11,9 @@
 namespace {
 
 using namespace engine;
+using testing::AnyOf;
 using testing::Contains;
+using testing::HasSubstr;
 
 class Shop : public GameFixture {
 protected:
@@ -37,7 +39,7 @@ TEST_F(Shop, SellsLevelsUntilTheMoneyOrTheLevelsRunOut) {
     row.propertyUpDicList[1][std::string(GameData::propertyName_swordCd)] = {-0.1f, true, "Cd"};
     Progress().shoppingDic.at(GameData::shopping_swordLvUp) = ShoppingGZ(&row);
     Visit();
-    EXPECT_EQ(Window().chooseContentText->Text(), "Health +2 Health +0.5 Attack interval -10% ");
+    EXPECT_EQ(Window().chooseContentText->Text(), "Health +2 Health +0.5 Cooldown -10% ");
 
     struct Press {
         int money;
@@ -62,12 +64,27 @@ TEST_F(Shop, SellsLevelsUntilTheMoneyOrTheLevelsRunOut) {
     }
     EXPECT_EQ(Window().moneyText->Text(), "700");
     EXPECT_EQ(Window().chooseContentText->Text(), Translate("Shop/FullLv"));
-    EXPECT_EQ(Window().chooseAllContentText->Text(), "So far: Health +5 Health +5 Attack interval -20% ");
+    EXPECT_EQ(Window().chooseAllContentText->Text(), "So far: Health +5 Health +5 Cooldown -20% ");
 
     ShoppingManager::Instance->CloseSet(*ShoppingManager::Instance->choosingPre);
     Click(*Window().upButton);
     EXPECT_THAT(ShownTexts(), Contains(Translate(GameData::NoChoose)));
     Stop();
+}
+
+TEST_F(Shop, NamesTheAttackIntervalAsTheCampsBoostDoes) {
+    // Both shorten the interval between a hero's attacks, so a player who meets the one must know it for the other.
+    Visit();
+    for (const char* language : {"English", "简体中文"}) {
+        Words().SetLanguage(language);
+        Step();
+        Choose(GameData::shopping_boomLv);
+        Choose(GameData::shopping_swordLvUp);
+        const Node& cell = *BattleReadyManager::Instance->panel->attCdUpLv->GetNode().Parent();
+        const std::string& boost = cell.Child("Caption").Get<Label>()->Text();
+        EXPECT_THAT(Window().chooseContentText->Text(), AnyOf(HasSubstr(boost + "-"), HasSubstr(boost + " -")))
+            << language;
+    }
 }
 
 TEST_F(Shop, LeavingUpdatesTheCampSavesAndRemembersTheCard) {

@@ -11,7 +11,8 @@ class EnemyTeamPre;
 class EnemyControlPre : public EnemyUnit {
 public:
     void Init(const EnemyGZ& gz, engine::Vec3 insPos, engine::Vec3 faction, EnemyTeamPre* team, int teamID);
-    /// It arrives there just as its team takes the next step.
+    /// Sets off at the team's pace, which covers the way in the time between two of the team's steps. A step comes
+    /// only at the end of a frame, so the unit passes the point by up to one frame's stride before it is sent on.
     void SetTargetPos(engine::Vec3 targetPos);
     void PushDead() override;
     /// Heals this share of its full health.

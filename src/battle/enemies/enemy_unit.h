@@ -31,7 +31,8 @@ public:
 protected:
     void InsModel();
     bool IsMessenger() const;
-    /// Turns the model from where it stands, at `x`, towards `targetX`.
+    /// Turns the model towards `targetX` as seen from `x`, the point that the caller counts its way from; a
+    /// `targetX` of 0 leaves it as it is.
     void FactionSet(float x, float targetX);
     /// The sound, the puff and the award of a death by damage.
     void AnnounceKill();
