@@ -13,8 +13,9 @@ TEST(SavedText, ParsesAsTheLibraryDoesLaterValuesOfAKeyIncluded) {
                              R"({"a":{},"b":[[],{}]})"}) {
         EXPECT_EQ(ParseOrdered(text).dump(), Ordered::parse(text).dump()) << text;
     }
+    // The library's own exception, whole, as its own parse throws it.
     for (const char* text : {"", R"({"a":1)", "{} {}", R"({"a":1,})", "[1]x"}) {
-        EXPECT_THROW(ParseOrdered(text), nlohmann::json::exception) << text;
+        EXPECT_THROW(ParseOrdered(text), nlohmann::json::parse_error) << text;
     }
 }
 

@@ -428,6 +428,30 @@ TEST_F(Saves, RecordsTooManyToSaveAreToldWithoutBlamingTheFolder) {
     EXPECT_EQ(OnDisk()[std::string(SaveAllGameGZ)]["money"], 777);
 }
 
+// Written by the build of the first of January 2027 at the end of a campaign: whatever the records gain or lose, the
+// saves that players hold must still read.
+TEST_F(Saves, ASaveThatAnEarlierBuildWroteIsReadWithItsValues) {
+    std::filesystem::copy_file(PINNED_SAVE, Path());
+    Start();
+    const AllGameGZ& progress = Game().allGameGz;
+    EXPECT_EQ(progress.money, 3348);
+    EXPECT_EQ(progress.killCount, 4118);
+    EXPECT_EQ(progress.hardMaxLvOpen, 2);
+    EXPECT_EQ(progress.everyLvMaxLvDic.at(1), 30);
+    EXPECT_EQ(progress.historyKillTop.front(), 4118);
+    EXPECT_EQ(progress.weaponOpenMaxDic.at(std::string(weapon_Sword)), 6);
+    EXPECT_EQ(progress.weaponOpenMaxDic.at(std::string(weapon_Wand)), 3);
+    EXPECT_EQ(progress.shoppingDic.at(shopping_bowLvUp).lv, 5);
+    EXPECT_FLOAT_EQ(progress.shopPropertyUpDic.at(std::string(weapon_Sword) + "CD"), -0.2f);
+    EXPECT_TRUE(progress.isAlreadyKillBoss);
+    EXPECT_TRUE(
+        std::ranges::all_of(progress.achievementOpenDic, [](const auto& entry) { return entry.second.isOpen; }));
+    EXPECT_TRUE(Game().thisGameGZ.isNew);
+    EXPECT_EQ(Game().thisGameGZ.hardLv, 2);
+    EXPECT_EQ(Game().gameSettingGz.musicValueCoe, 0.5f);
+    EXPECT_FALSE(std::filesystem::exists(Path(".kept-1")));
+}
+
 // A file that exists but cannot be opened is no damage: it is left as it is and never written over, and the next
 // start, once it can be read again, finds the progress as it was.
 TEST_F(Saves, AFileThatCannotBeOpenedIsLeftAsItIsAndNothingTakesItsPlace) {

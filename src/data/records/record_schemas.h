@@ -14,6 +14,11 @@ struct SavedHero {
 };
 
 // The fields of each record in a save. Rows, and collections that have a save key of their own, are left out.
+//
+// Players hold saves that earlier builds wrote, and a save that does not read is set aside whole. So a field that a
+// record gains is read with `field.Optional`, and keeps its default where an older save lacks it; a field that a record
+// loses stays listed here, read into a value that nothing uses, since a save that still holds it would otherwise read
+// as damaged. `Saves.ASaveThatAnEarlierBuildWroteIsReadWithItsValues` reads such a save, kept among the tests.
 namespace JsonFields {
 
 template <>
