@@ -107,7 +107,7 @@ TEST_F(Nodes, ADestroyHookThatTakesOutADescendantSavesItWithoutSwitchingItOff) {
     doomed.Add<Meddler>().destroy = [&] { kept.SetParent(&refuge); };
     Step();
     Take();
-    const Handle life = kept.Life();
+    const Handle<NodeCore> life = kept.Life();
 
     doomed.DestroyNow();
     Step();

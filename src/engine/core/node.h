@@ -112,7 +112,7 @@ public:
     bool IsActiveInTree() const { return activeInTree; }
     /// Names its present life: the handle reads stale once it stops being active in the tree, as a pooled object
     /// does when it is parked. See `LifeRef`.
-    Handle Life() const { return Cores().Life(coreSlot.index); }
+    Handle<NodeCore> Life() const { return Cores().Life(coreSlot.index); }
     /// The index of its core, for walks that should not touch the rest of the node.
     std::uint32_t CoreIndex() const { return coreSlot.index; }
 
@@ -173,7 +173,7 @@ private:
     bool activeInTree = true;
     bool dying = false;
     /// With which its core was taken.
-    Handle coreSlot;
+    Handle<NodeCore> coreSlot;
     SmallVector<std::unique_ptr<Component>> components;
     SmallVector<std::unique_ptr<Node>> children;
 
@@ -218,7 +218,7 @@ private:
     }
 
     Ref<T> ref;
-    Handle life;
+    Handle<NodeCore> life;
 };
 
 /// While one lives, creation hooks wait; `Finish` runs them in the order in which the components were added.

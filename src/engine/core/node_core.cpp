@@ -2,8 +2,8 @@
 
 namespace engine {
 
-Handle NodeCores::Take(Node& owner) {
-    const Handle taken = lives.Take();
+Handle<NodeCore> NodeCores::Take(Node& owner) {
+    const Handle<NodeCore> taken = lives.Take();
     if (taken.index == owners.size()) {
         if (taken.index % kBlockSize == 0) blocks.emplace_back(kBlockSize);
         owners.push_back(&owner);
@@ -14,7 +14,7 @@ Handle NodeCores::Take(Node& owner) {
     return taken;
 }
 
-void NodeCores::Give(Handle taken) {
+void NodeCores::Give(Handle<NodeCore> taken) {
     lives.Give(taken);
     owners[taken.index] = nullptr;
 }

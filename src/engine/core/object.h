@@ -35,12 +35,12 @@ private:
     friend class Ref;
 
     /// Whether the object of this handle lives in the present world. Nothing lives once no world does.
-    static bool IsAlive(Handle object) {
+    static bool IsAlive(Handle<Object> object) {
         const World* world = World::IfAny();
         return world && world->Objects().IsAlive(object);
     }
 
-    Handle handle;
+    Handle<Object> handle;
 };
 
 /// A weak handle: reads as null once its object is destroyed, and throws when it is followed then.
@@ -76,7 +76,7 @@ public:
 
 private:
     T* object = nullptr;
-    Handle handle;
+    Handle<Object> handle;
 };
 
 }  // namespace engine
