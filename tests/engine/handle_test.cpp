@@ -107,12 +107,14 @@ TEST_F(Handles, ATableRefusesAGiveBackThatWouldHandOneSlotToTwoOwners) {
     const Handle<Kept> second = table.Take();
     ASSERT_EQ(second.index, first.index);
 
+    // Each is refused by `Give` with a throw, and by the destructors' give-back with a line on the console.
     struct Case {
         const char* what;
         Handle<Kept> handle;
     };
     const auto refuse = [&table](const Case& refused) {
         EXPECT_THROW(table.Give(refused.handle), std::logic_error) << refused.what;
+        EXPECT_FALSE(table.GiveOrReport(refused.handle)) << refused.what;
     };
     for (const Case& refused :
          {Case{"stale", first}, Case{"foreign", {5, second.generation}}, Case{"null", Handle<Kept>::kNone}}) {
@@ -124,6 +126,9 @@ TEST_F(Handles, ATableRefusesAGiveBackThatWouldHandOneSlotToTwoOwners) {
     refuse({"null, to the free slot", Handle<Kept>::kNone});
     EXPECT_EQ(table.Take().index, first.index) << "and the slot is free once, not twice";
     EXPECT_EQ(table.Take().index, first.index + 1);
+    const std::vector<std::string> lines = Take();
+    EXPECT_EQ(lines.size(), 5u);
+    EXPECT_THAT(lines, testing::Each(testing::HasSubstr("was given back")));
 }
 
 TEST(HandlesAcrossTables, ATableThatOnlyTookStillLiftsTheGenerationsOfTheNext) {
@@ -148,6 +153,32 @@ TEST(HandlesAcrossWorlds, ARefThatOutlivesItsWorldMatchesNothingInTheNext) {
     for (int i = 0; i < 100; ++i) Node::Create("new");
     EXPECT_FALSE(kept);
     EXPECT_FALSE(keptLife->Get());
+}
+
+TEST(HandlesAcrossWorlds, ANodeThatOutlivesItsWorldGoesQuietlyWithoutOneAndLeavesTheNextWorldsSlotsAlone) {
+    std::vector<std::string> lines;
+    const console::Capture capture([&lines](auto, std::string_view line) { lines.emplace_back(line); });
+    std::unique_ptr<Node> alone;
+    std::unique_ptr<Node> intruder;
+    {
+        World first;
+        alone = std::make_unique<Node>();
+        intruder = std::make_unique<Node>();
+    }
+    alone.reset();
+    EXPECT_THAT(lines, testing::IsEmpty()) << "with no world there is nothing to give back to";
+
+    World second;
+    // Made as the first world's were, in slots of the same number.
+    const Ref<Node> settled[] = {&Node::Create("settled"), &Node::Create("settled")};
+    intruder.reset();
+    EXPECT_THAT(lines, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(lines, testing::Each(testing::HasSubstr("was given back")));
+    const Node& next = Node::Create("next");
+    for (const Ref<Node>& node : settled) {
+        ASSERT_TRUE(node) << "its slots are still its own";
+        EXPECT_NE(node->CoreIndex(), next.CoreIndex());
+    }
 }
 
 TEST(HandlesAcrossWorlds, ARoutineOrTweenThatOutlivesItsWorldMatchesNothingInTheNext) {

@@ -54,6 +54,8 @@ namespace detail {
 inline std::uint32_t handleCeiling = 0;
 
 [[noreturn]] void RefuseGiveBack(std::uint32_t index, std::uint32_t generation, const char* why);
+/// Writes the refusal to the console as an error, since a destructor may not throw.
+void ReportGiveBack(std::uint32_t index, std::uint32_t generation, const char* why) noexcept;
 
 }  // namespace detail
 
@@ -98,6 +100,16 @@ public:
     void Give(Id taken) {
         if (const char* why = Refusal(taken)) detail::RefuseGiveBack(taken.index, taken.generation, why);
         Free(taken.index);
+    }
+    /// `Give` for a destructor, which may not throw: what `Give` refuses is written to the console as an error
+    /// instead, and changes nothing, so the slot stays with whoever has it. Says whether the slot was freed.
+    bool GiveOrReport(Id taken) noexcept {
+        if (const char* why = Refusal(taken)) {
+            detail::ReportGiveBack(taken.index, taken.generation, why);
+            return false;
+        }
+        Free(taken.index);
+        return true;
     }
 
     bool IsAlive(Id life) const { return life.index < lives.size() && lives[life.index] == life.generation; }

@@ -11,7 +11,7 @@ namespace engine {
 Node::Node() : coreSlot(Cores().Take(*this)) {}
 
 Node::~Node() {
-    Cores().Give(coreSlot);
+    if (World* world = World::IfAny()) world->Cores().GiveOrReport(coreSlot);
 }
 
 Node& Node::Create(std::string_view name) {

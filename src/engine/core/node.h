@@ -19,6 +19,7 @@ public:
     Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+    /// Frees its core as `~Object` frees its slot.
     ~Node() override;
 
     /// A new top-level node of the active scene.

@@ -14,9 +14,8 @@ Handle<NodeCore> NodeCores::Take(Node& owner) {
     return taken;
 }
 
-void NodeCores::Give(Handle<NodeCore> taken) {
-    lives.Give(taken);
-    owners[taken.index] = nullptr;
+void NodeCores::GiveOrReport(Handle<NodeCore> taken) noexcept {
+    if (lives.GiveOrReport(taken)) owners[taken.index] = nullptr;
 }
 
 }  // namespace engine

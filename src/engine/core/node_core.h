@@ -47,7 +47,8 @@ public:
 
     /// The handle gives the core back; its index names the core.
     Handle<NodeCore> Take(Node& owner);
-    void Give(Handle<NodeCore> taken);
+    /// For the node's destructor: as `HandleTable::GiveOrReport`.
+    void GiveOrReport(Handle<NodeCore> taken) noexcept;
 
     NodeCore& At(std::uint32_t index) { return blocks[index / kBlockSize][index % kBlockSize]; }
     const NodeCore& At(std::uint32_t index) const { return blocks[index / kBlockSize][index % kBlockSize]; }

@@ -21,6 +21,9 @@ public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    /// Frees its slot in the present world's table, and does nothing once no world is left. A give-back that the
+    /// table refuses, as that of an object which outlived its world into the next, is written to the console as an
+    /// error, and the slot is left as it was.
     virtual ~Object();
 
     /// False once destroyed; the memory of nodes and components lasts until the frame ends.
