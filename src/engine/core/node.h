@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/first_failure.h"
 #include "engine/core/math.h"
 #include "engine/core/node_core.h"
 
@@ -27,7 +28,8 @@ public:
     Node& AddChild(std::string_view childName);
     /// At the end of the frame.
     void Destroy();
-    /// Runs the hooks, leaves the tree and empties every `Ref` now; the memory lasts until the frame ends.
+    /// Runs the hooks, leaves the tree and empties every `Ref` now; the memory lasts until the frame ends. A hook that
+    /// throws stops none of this: the first exception is thrown on once the node and its subtree are gone.
     void DestroyNow();
 
     // Components
@@ -148,8 +150,9 @@ private:
     void RefreshActive();
     void SpreadActive();
     void RefreshComponents();
-    /// Switches this node off and runs its destroy hooks, then those of each child in turn.
-    void RunEndHooks();
+    /// Switches this node off and runs its destroy hooks, then those of each child in turn. A hook that throws stops
+    /// none of the others.
+    void RunEndHooks(FirstFailure& failures);
     /// Ends the lives of this node and of its components and descendants: every `Ref` to them reads empty.
     void EndTreeLives();
     static NodeCores& Cores() { return World::Current().Cores(); }
