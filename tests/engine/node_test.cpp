@@ -178,6 +178,14 @@ TEST(NodesWithFaults, ASceneLoadAndTheWorldsEndGoThroughAHookThatThrows) {
     EXPECT_THAT(lines, Contains("two witness destroy"));
 }
 
+TEST_F(Nodes, ALoadFromADestroyHookOfANodeInASceneThatItWouldClearIsRefused) {
+    SceneList().Register("next", [](Scene& scene) { scene.AddRoot("new"); });
+    Node::Create("old").Add<Meddler>().destroy = [] { SceneList().Load("next"); };
+    EXPECT_THROW(SceneList().Load("next"), std::logic_error);
+    ASSERT_EQ(SceneList().Active().Roots().size(), 1u) << "the outer load has gone on";
+    EXPECT_EQ(SceneList().Active().Roots().front()->name, "new");
+}
+
 TEST_F(Nodes, AComponentThatALaterOneWakesWhileStartingStillStarts) {
     Node& sleeper = Node::Create("sleeper");
     sleeper.Add<Witness>();

@@ -1,5 +1,8 @@
 #include "engine/core/scenes.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <fmt/core.h>
 
 #include "engine/core/console.h"
@@ -69,6 +72,11 @@ Scene* Scenes::Load(int index, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         // Last to first, so that whatever the hooks put into the active scene goes too.
         for (std::size_t i = loaded.size(); i-- > 0;) loaded[i]->Clear(failures);
+        // What is left is dying in a call further up, from a destroy hook of which this load came: its scene has to
+        // stand until that call is done.
+        if (std::ranges::any_of(loaded, [](const auto& old) { return !old->Roots().empty(); })) {
+            throw std::logic_error("a load cannot clear a scene from a destroy hook of one of its nodes");
+        }
         loaded.clear();
     }
     Scene& scene = *loaded.emplace_back(std::make_unique<Scene>(entry.name));

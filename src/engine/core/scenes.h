@@ -48,7 +48,8 @@ public:
 
     /// An unknown name or index is logged as an error and gives null. A hook that throws while a single load clears
     /// the old scenes stops neither the clearing nor the building: the load is finished, and then the first
-    /// exception is thrown on.
+    /// exception is thrown on. A single load from a destroy hook of a node in a scene that it would clear would free
+    /// that scene under the node, and throws instead.
     Scene* Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     Scene* Load(int index, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
