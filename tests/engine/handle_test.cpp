@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "engine/core/row_table.h"
+#include "engine/core/slot_table.h"
 #include "engine/engine_fixture.h"
 #include "engine/physics/physics.h"
 #include "engine/time/routines.h"
@@ -15,9 +15,23 @@ using Handles = EngineFixture;
 struct Part : Component {};
 
 struct Record {
-    Handle id;
     int value = 0;
 };
+
+/// What the plain tables of these tests hand out handles for.
+struct Kept;
+
+/// Whether `table.Give(id)` compiles.
+template <class Table, class Id>
+constexpr bool kGivesBack = requires(Table& table, Id id) { table.Give(id); };
+static_assert(kGivesBack<HandleTable<Kept>, Handle<Kept>> && kGivesBack<SlotTable<Record>, Handle<Record>>);
+static_assert(!kGivesBack<HandleTable<Kept>, Handle<Record>> && !kGivesBack<SlotTable<Record, Kept>, Handle<Record>>,
+              "a handle fits only a table of its kind");
+/// Whether a world's object table takes a core's handle, which shares its first slots and generations.
+template <class W>
+constexpr bool kObjectsTakeACore = requires(W& world) { world.Objects().Give(world.Cores().Life(0)); };
+static_assert(!kObjectsTakeACore<World>);
+static_assert(sizeof(Handle<Object>) == 2 * sizeof(std::uint32_t) && std::is_trivially_copyable_v<Handle<Object>>);
 
 /// The cores of a root and its children, in the order in which they were made.
 std::vector<std::uint32_t> CoresOf(const Node& root) {
@@ -66,16 +80,16 @@ TEST_F(Handles, ALifeRefEndsWhenItsNodeIsParkedOrDestroyedAndAPlainRefOnlyWhenDe
 }
 
 TEST_F(Handles, ASlotTakenAgainIsAStrangerToTheHandlesOfItsEarlierUses) {
-    RowTable<Record> table;
-    EXPECT_EQ(table.Get(Handle::kNone), nullptr) << "the null handle names nothing";
-    const Handle firstId = table.Take();
+    SlotTable<Record> table;
+    EXPECT_EQ(table.Get(Handle<Record>::kNone), nullptr) << "the null handle names nothing";
+    const Handle<Record> firstId = table.Take();
     Record& first = table.At(firstId);
     first.value = 7;
     EXPECT_EQ(table.Get(firstId), &first);
 
     table.Give(firstId);
     EXPECT_EQ(table.Get(firstId), nullptr);
-    const Handle againId = table.Take();
+    const Handle<Record> againId = table.Take();
     Record& again = table.At(againId);
     EXPECT_EQ(&again, &first) << "records stay where they are";
     EXPECT_EQ(again.value, 0);
@@ -84,27 +98,44 @@ TEST_F(Handles, ASlotTakenAgainIsAStrangerToTheHandlesOfItsEarlierUses) {
 }
 
 TEST_F(Handles, ATableRefusesAGiveBackThatWouldHandOneSlotToTwoOwners) {
-    HandleTable table;
-    const Handle first = table.Take();
+    HandleTable<Kept> table;
+    const Handle<Kept> first = table.Take();
+    ASSERT_EQ(first.index, Handle<Kept>::kNone.index);
     table.End(first);
     EXPECT_FALSE(table.IsAlive(first));
     table.Give(first);  // An ended life is still given back by the handle that took its slot.
-    const Handle second = table.Take();
+    const Handle<Kept> second = table.Take();
     ASSERT_EQ(second.index, first.index);
 
+    // Each is refused by `Give` with a throw, and by the destructors' give-back with a line on the console.
     struct Case {
         const char* what;
-        Handle handle;
+        Handle<Kept> handle;
     };
-    for (const auto& [what, handle] :
-         {Case{"stale", first}, Case{"foreign", {5, second.generation}}, Case{"null", Handle::kNone}}) {
-        EXPECT_THROW(table.Give(handle), std::logic_error) << what;
-        EXPECT_TRUE(table.IsAlive(second)) << what << ": the slot's owner keeps it";
+    const auto refuse = [&table](const Case& refused) {
+        EXPECT_THROW(table.Give(refused.handle), std::logic_error) << refused.what;
+        EXPECT_FALSE(table.GiveOrReport(refused.handle)) << refused.what;
+    };
+    for (const Case& refused :
+         {Case{"stale", first}, Case{"foreign", {5, second.generation}}, Case{"null", Handle<Kept>::kNone}}) {
+        refuse(refused);
+        EXPECT_TRUE(table.IsAlive(second)) << refused.what << ": the slot's owner keeps it";
     }
     table.Give(second);
-    EXPECT_THROW(table.Give(second), std::logic_error) << "twice";
+    refuse({"twice", second});
+    refuse({"null, to the free slot", Handle<Kept>::kNone});
     EXPECT_EQ(table.Take().index, first.index) << "and the slot is free once, not twice";
     EXPECT_EQ(table.Take().index, first.index + 1);
+    const std::vector<std::string> lines = Take();
+    EXPECT_EQ(lines.size(), 5u);
+    EXPECT_THAT(lines, testing::Each(testing::HasSubstr("was given back")));
+}
+
+TEST(HandlesAcrossTables, ATableThatOnlyTookStillLiftsTheGenerationsOfTheNext) {
+    std::optional<HandleTable<Kept>> table(std::in_place);
+    const Handle<Kept> kept = table->Take();
+    table.emplace();
+    EXPECT_NE(table->Take(), kept) << "the same slot, in a life of its own";
 }
 
 TEST(HandlesAcrossWorlds, ARefThatOutlivesItsWorldMatchesNothingInTheNext) {
@@ -122,6 +153,32 @@ TEST(HandlesAcrossWorlds, ARefThatOutlivesItsWorldMatchesNothingInTheNext) {
     for (int i = 0; i < 100; ++i) Node::Create("new");
     EXPECT_FALSE(kept);
     EXPECT_FALSE(keptLife->Get());
+}
+
+TEST(HandlesAcrossWorlds, ANodeThatOutlivesItsWorldGoesQuietlyWithoutOneAndLeavesTheNextWorldsSlotsAlone) {
+    std::vector<std::string> lines;
+    const console::Capture capture([&lines](auto, std::string_view line) { lines.emplace_back(line); });
+    std::unique_ptr<Node> alone;
+    std::unique_ptr<Node> intruder;
+    {
+        World first;
+        alone = std::make_unique<Node>();
+        intruder = std::make_unique<Node>();
+    }
+    alone.reset();
+    EXPECT_THAT(lines, testing::IsEmpty()) << "with no world there is nothing to give back to";
+
+    World second;
+    // Made as the first world's were, in slots of the same number.
+    const Ref<Node> settled[] = {&Node::Create("settled"), &Node::Create("settled")};
+    intruder.reset();
+    EXPECT_THAT(lines, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(lines, testing::Each(testing::HasSubstr("was given back")));
+    const Node& next = Node::Create("next");
+    for (const Ref<Node>& node : settled) {
+        ASSERT_TRUE(node) << "its slots are still its own";
+        EXPECT_NE(node->CoreIndex(), next.CoreIndex());
+    }
 }
 
 TEST(HandlesAcrossWorlds, ARoutineOrTweenThatOutlivesItsWorldMatchesNothingInTheNext) {

@@ -2,6 +2,7 @@
 #include "engine/store/assets.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -34,6 +35,11 @@ struct Meddler : Component {
     std::function<void()> disable = [] {};
     std::function<void()> destroy = [] {};
 };
+
+/// A fault in a hook.
+void Throw() {
+    throw std::runtime_error("a faulty hook");
+}
 
 using Nodes = EngineFixture;
 
@@ -107,7 +113,7 @@ TEST_F(Nodes, ADestroyHookThatTakesOutADescendantSavesItWithoutSwitchingItOff) {
     doomed.Add<Meddler>().destroy = [&] { kept.SetParent(&refuge); };
     Step();
     Take();
-    const Handle life = kept.Life();
+    const Handle<NodeCore> life = kept.Life();
 
     doomed.DestroyNow();
     Step();
@@ -115,6 +121,69 @@ TEST_F(Nodes, ADestroyHookThatTakesOutADescendantSavesItWithoutSwitchingItOff) {
     EXPECT_EQ(kept.Parent(), &refuge);
     EXPECT_TRUE(kept.IsActiveInTree());
     EXPECT_EQ(kept.Life(), life);
+}
+
+TEST_F(Nodes, AHookThatThrowsWhileItsNodeIsDestroyedStillLetsTheWholeTreeGo) {
+    struct Case {
+        const char* what;
+        std::function<void()> Meddler::* hook;
+        bool atOnce;
+    };
+    for (const auto& [what, hook, atOnce] :
+         {Case{"OnDisable, at once", &Meddler::disable, true}, Case{"OnDestroy, at once", &Meddler::destroy, true},
+          Case{"OnDestroy, at the frame's end", &Meddler::destroy, false}}) {
+        Node& doomed = Node::Create("doomed");
+        doomed.Add<Meddler>().*hook = Throw;
+        doomed.Add<Witness>();
+        const Ref<Node> refs[] = {doomed, doomed.AddChild("child")};
+        refs[1]->Add<Witness>();
+        Step();
+        Take();
+
+        std::vector<std::string> heard;
+        if (atOnce) {
+            EXPECT_THROW(doomed.DestroyNow(), std::runtime_error) << what;
+        } else {
+            doomed.Destroy();
+            EXPECT_THROW(Step(), std::runtime_error) << what;
+            heard = {"doomed update", "child update"};
+        }
+        heard.insert(heard.end(), {"doomed disable", "doomed destroy", "child disable", "child destroy"});
+        EXPECT_EQ(Take(), heard) << what << ": every hook has run";
+        EXPECT_FALSE(refs[0] || refs[1]) << what;
+        EXPECT_TRUE(SceneList().Active().Roots().empty()) << what;
+    }
+    // And the world, which these nodes were in, ends.
+}
+
+TEST(NodesWithFaults, ASceneLoadAndTheWorldsEndGoThroughAHookThatThrows) {
+    std::vector<std::string> lines;
+    const console::Capture capture([&lines](auto, std::string_view line) { lines.emplace_back(line); });
+    {
+        World world;
+        for (const char* name : {"one", "two"}) {
+            SceneList().Register(name, [name](Scene& scene) {
+                scene.AddRoot("faulty").Add<Meddler>().destroy = Throw;
+                scene.AddRoot(std::string(name) + " witness").Add<Witness>();
+            });
+        }
+        SceneList().Load("one");
+        EXPECT_THROW(SceneList().Load("two"), std::runtime_error);
+        EXPECT_THAT(lines, Contains("one witness destroy"));
+        ASSERT_EQ(SceneList().Active().Name(), "two") << "the load goes on, and then passes the fault on";
+        EXPECT_EQ(SceneList().Active().Roots().size(), 2u);
+        lines.clear();
+    }
+    EXPECT_THAT(lines, Contains(HasSubstr("a faulty hook")));
+    EXPECT_THAT(lines, Contains("two witness destroy"));
+}
+
+TEST_F(Nodes, ALoadFromADestroyHookOfANodeInASceneThatItWouldClearIsRefused) {
+    SceneList().Register("next", [](Scene& scene) { scene.AddRoot("new"); });
+    Node::Create("old").Add<Meddler>().destroy = [] { SceneList().Load("next"); };
+    EXPECT_THROW(SceneList().Load("next"), std::logic_error);
+    ASSERT_EQ(SceneList().Active().Roots().size(), 1u) << "the outer load has gone on";
+    EXPECT_EQ(SceneList().Active().Roots().front()->name, "new");
 }
 
 TEST_F(Nodes, AComponentThatALaterOneWakesWhileStartingStillStarts) {

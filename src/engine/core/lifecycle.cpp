@@ -76,11 +76,13 @@ void Lifecycle::Call(Component& component, Component::Hook hook) {
 }
 
 void Lifecycle::DestroyDoomed() {
+    FirstFailure failures;
     // NOLINTNEXTLINE(modernize-loop-convert): a destruction hook may doom more.
     for (std::size_t i = 0; i < doomed.size(); ++i) {
-        if (Node* node = doomed[i]) node->DestroyNow();
+        if (Node* node = doomed[i]) failures.Run([node] { node->DestroyNow(); });
     }
     doomed.clear();
+    failures.ThrowIfAny();
 }
 
 BuildScope::BuildScope() {

@@ -23,6 +23,7 @@ public:
 
     void DestroyLater(Node& node) { doomed.emplace_back(node); }
     void Bury(std::unique_ptr<Node> node) { buried.push_back(std::move(node)); }
+    /// Also when a hook throws, which is thrown on once all are destroyed.
     void DestroyDoomed();
     void FreeBuried() { buried.clear(); }
 

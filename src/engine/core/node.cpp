@@ -11,7 +11,7 @@ namespace engine {
 Node::Node() : coreSlot(Cores().Take(*this)) {}
 
 Node::~Node() {
-    Cores().Give(coreSlot);
+    if (World* world = World::IfAny()) world->Cores().GiveOrReport(coreSlot);
 }
 
 Node& Node::Create(std::string_view name) {
@@ -39,20 +39,24 @@ void Node::Destroy() {
 void Node::DestroyNow() {
     if (dying) return;
     dying = true;
-    RunEndHooks();
+    FirstFailure failures;
+    RunEndHooks(failures);
     EndTreeLives();
     WorldState<Lifecycle>().Bury(Detach());
+    failures.ThrowIfAny();
 }
 
-void Node::RunEndHooks() {
+void Node::RunEndHooks(FirstFailure& failures) {
     // Only this node goes out now: its descendants stay as they are until their turn, so that a hook here that takes
     // one of them out of the tree saves it whole, still active and sounding.
     if (std::exchange(activeInTree, false)) Cores().EndLife(coreSlot.index);
     // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->Refresh();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        failures.Run([&] { components[i]->Refresh(); });
+    }
     // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
     for (std::size_t i = 0; i < components.size(); ++i) {
-        if (components[i]->created) components[i]->OnDestroy();
+        if (components[i]->created) failures.Run([&] { components[i]->OnDestroy(); });
     }
     // A hook may take any node out of this tree, which saves it, so the children are looked over afresh each time.
     for (auto next = children.begin(); next != children.end();) {
@@ -60,7 +64,7 @@ void Node::RunEndHooks() {
             ++next;
             continue;
         }
-        (*next)->RunEndHooks();
+        (*next)->RunEndHooks(failures);
         next = children.begin();
     }
 }

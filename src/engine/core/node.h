@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/first_failure.h"
 #include "engine/core/math.h"
 #include "engine/core/node_core.h"
 
@@ -19,6 +20,7 @@ public:
     Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+    /// Frees its core as `~Object` frees its slot.
     ~Node() override;
 
     /// A new top-level node of the active scene.
@@ -26,7 +28,8 @@ public:
     Node& AddChild(std::string_view childName);
     /// At the end of the frame.
     void Destroy();
-    /// Runs the hooks, leaves the tree and empties every `Ref` now; the memory lasts until the frame ends.
+    /// Runs the hooks, leaves the tree and empties every `Ref` now; the memory lasts until the frame ends. A hook that
+    /// throws stops none of this: the first exception is thrown on once the node and its subtree are gone.
     void DestroyNow();
 
     // Components
@@ -112,7 +115,7 @@ public:
     bool IsActiveInTree() const { return activeInTree; }
     /// Names its present life: the handle reads stale once it stops being active in the tree, as a pooled object
     /// does when it is parked. See `LifeRef`.
-    Handle Life() const { return Cores().Life(coreSlot.index); }
+    Handle<NodeCore> Life() const { return Cores().Life(coreSlot.index); }
     /// The index of its core, for walks that should not touch the rest of the node.
     std::uint32_t CoreIndex() const { return coreSlot.index; }
 
@@ -147,8 +150,9 @@ private:
     void RefreshActive();
     void SpreadActive();
     void RefreshComponents();
-    /// Switches this node off and runs its destroy hooks, then those of each child in turn.
-    void RunEndHooks();
+    /// Switches this node off and runs its destroy hooks, then those of each child in turn. A hook that throws stops
+    /// none of the others.
+    void RunEndHooks(FirstFailure& failures);
     /// Ends the lives of this node and of its components and descendants: every `Ref` to them reads empty.
     void EndTreeLives();
     static NodeCores& Cores() { return World::Current().Cores(); }
@@ -173,7 +177,7 @@ private:
     bool activeInTree = true;
     bool dying = false;
     /// With which its core was taken.
-    Handle coreSlot;
+    Handle<NodeCore> coreSlot;
     SmallVector<std::unique_ptr<Component>> components;
     SmallVector<std::unique_ptr<Node>> children;
 
@@ -218,7 +222,7 @@ private:
     }
 
     Ref<T> ref;
-    Handle life;
+    Handle<NodeCore> life;
 };
 
 /// While one lives, creation hooks wait; `Finish` runs them in the order in which the components were added.

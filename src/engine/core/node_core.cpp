@@ -2,8 +2,8 @@
 
 namespace engine {
 
-Handle NodeCores::Take(Node& owner) {
-    const Handle taken = lives.Take();
+Handle<NodeCore> NodeCores::Take(Node& owner) {
+    const Handle<NodeCore> taken = lives.Take();
     if (taken.index == owners.size()) {
         if (taken.index % kBlockSize == 0) blocks.emplace_back(kBlockSize);
         owners.push_back(&owner);
@@ -14,9 +14,8 @@ Handle NodeCores::Take(Node& owner) {
     return taken;
 }
 
-void NodeCores::Give(Handle taken) {
-    lives.Give(taken);
-    owners[taken.index] = nullptr;
+void NodeCores::GiveOrReport(Handle<NodeCore> taken) noexcept {
+    if (lives.GiveOrReport(taken)) owners[taken.index] = nullptr;
 }
 
 }  // namespace engine

@@ -46,17 +46,18 @@ public:
     NodeCores& operator=(const NodeCores&) = delete;
 
     /// The handle gives the core back; its index names the core.
-    Handle Take(Node& owner);
-    void Give(Handle taken);
+    Handle<NodeCore> Take(Node& owner);
+    /// For the node's destructor: as `HandleTable::GiveOrReport`.
+    void GiveOrReport(Handle<NodeCore> taken) noexcept;
 
     NodeCore& At(std::uint32_t index) { return blocks[index / kBlockSize][index % kBlockSize]; }
     const NodeCore& At(std::uint32_t index) const { return blocks[index / kBlockSize][index % kBlockSize]; }
     Node& Owner(std::uint32_t index) const { return *owners[index]; }
 
     /// Names the node's present life: it reads stale once the node stops being active in the tree.
-    Handle Life(std::uint32_t index) const { return lives.Life(index); }
+    Handle<NodeCore> Life(std::uint32_t index) const { return lives.Life(index); }
     void EndLife(std::uint32_t index) { lives.End(lives.Life(index)); }
-    bool IsAlive(Handle life) const { return lives.IsAlive(life); }
+    bool IsAlive(Handle<NodeCore> life) const { return lives.IsAlive(life); }
 
     /// Asks the processor to fetch a core and the one after it, where a template's next node usually lies.
     void Prefetch(std::uint32_t index) const {
@@ -83,7 +84,7 @@ private:
     /// Never resized once made, so its cores stay where they are. In small memory, which lies on huge pages.
     using Block = SmallVector<NodeCore>;
 
-    HandleTable lives;
+    HandleTable<NodeCore> lives;
     std::vector<Block> blocks;
     std::vector<Node*> owners;
 };

@@ -11,7 +11,7 @@ void detail::ThrowEmptyRef() {
 Object::Object() : handle(World::Current().Objects().Take()) {}
 
 Object::~Object() {
-    if (World* world = World::IfAny()) world->Objects().Give(handle);
+    if (World* world = World::IfAny()) world->Objects().GiveOrReport(handle);
 }
 
 void Object::EndLife() {

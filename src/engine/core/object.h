@@ -21,6 +21,9 @@ public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    /// Frees its slot in the present world's table, and does nothing once no world is left. A give-back that the
+    /// table refuses, as that of an object which outlived its world into the next, is written to the console as an
+    /// error, and the slot is left as it was.
     virtual ~Object();
 
     /// False once destroyed; the memory of nodes and components lasts until the frame ends.
@@ -35,12 +38,12 @@ private:
     friend class Ref;
 
     /// Whether the object of this handle lives in the present world. Nothing lives once no world does.
-    static bool IsAlive(Handle object) {
+    static bool IsAlive(Handle<Object> object) {
         const World* world = World::IfAny();
         return world && world->Objects().IsAlive(object);
     }
 
-    Handle handle;
+    Handle<Object> handle;
 };
 
 /// A weak handle: reads as null once its object is destroyed, and throws when it is followed then.
@@ -76,7 +79,7 @@ public:
 
 private:
     T* object = nullptr;
-    Handle handle;
+    Handle<Object> handle;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/core/scenes.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <fmt/core.h>
 
 #include "engine/core/console.h"
@@ -16,8 +19,20 @@ Scene::Scene(std::string_view name) {
     trunk.BecomeTrunk();
 }
 
-void Scene::Clear() {
-    while (trunk.ChildCount() > 0) trunk.Child(0).DestroyNow();
+void Scene::Clear(FirstFailure& failures) {
+    const auto& roots = trunk.Children();
+    for (auto root = roots.begin(); root != roots.end();) {
+        // One that is dying already is being destroyed by a call further up, which takes it out when its hooks are
+        // done: waiting for that here would never end.
+        if ((*root)->dying) {
+            ++root;
+            continue;
+        }
+        Node& next = **root;
+        failures.Run([&next] { next.DestroyNow(); });
+        // Its hooks may have put other nodes into the scene, or taken them out.
+        root = roots.begin();
+    }
 }
 
 Scenes::Scenes() : persistent("Persistent") {
@@ -53,15 +68,24 @@ Scene* Scenes::Load(std::string_view name, LoadSceneMode mode) {
 Scene* Scenes::Load(int index, LoadSceneMode mode) {
     if (!CheckKnown(index)) return nullptr;
     const Entry entry = entries[static_cast<std::size_t>(index)];
+    FirstFailure failures;
     if (mode == LoadSceneMode::Single) {
         // Last to first, so that whatever the hooks put into the active scene goes too.
-        for (std::size_t i = loaded.size(); i-- > 0;) loaded[i]->Clear();
+        for (std::size_t i = loaded.size(); i-- > 0;) loaded[i]->Clear(failures);
+        // What is left is dying in a call further up, from a destroy hook of which this load came: its scene has to
+        // stand until that call is done.
+        if (std::ranges::any_of(loaded, [](const auto& old) { return !old->Roots().empty(); })) {
+            throw std::logic_error("a load cannot clear a scene from a destroy hook of one of its nodes");
+        }
         loaded.clear();
     }
     Scene& scene = *loaded.emplace_back(std::make_unique<Scene>(entry.name));
-    BuildScope scope;
-    entry.build(scene);
-    scope.Finish();
+    failures.Run([&entry, &scene] {
+        BuildScope scope;
+        entry.build(scene);
+        scope.Finish();
+    });
+    failures.ThrowIfAny();
     return &scene;
 }
 
@@ -98,8 +122,10 @@ void Scenes::ForEach(const std::function<void(Scene&)>& visit) {
 }
 
 void Scenes::Clear() {
-    for (const auto& scene : loaded) scene->Clear();
-    persistent.Clear();
+    FirstFailure failures;
+    for (const auto& scene : loaded) scene->Clear(failures);
+    persistent.Clear(failures);
+    failures.ThrowIfAny();
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ private:
     friend class Node;
     friend class Scenes;
 
-    void Clear();
+    /// Destroys every top-level node, also when a hook throws.
+    void Clear(FirstFailure& failures);
 
     Node trunk;
 };
@@ -45,7 +46,10 @@ public:
     void Register(std::string_view name, Builder build);
     bool Has(std::string_view name) const { return IndexOf(name) >= 0; }
 
-    /// An unknown name or index is logged as an error and gives null.
+    /// An unknown name or index is logged as an error and gives null. A hook that throws while a single load clears
+    /// the old scenes stops neither the clearing nor the building: the load is finished, and then the first
+    /// exception is thrown on. A single load from a destroy hook of a node in a scene that it would clear would free
+    /// that scene under the node, and throws instead.
     Scene* Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     Scene* Load(int index, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -61,6 +65,7 @@ public:
     void ForEach(const std::function<void(Scene&)>& visit);
 
     void AdvanceLoads();
+    /// Destroys every node of every scene; as a load, it throws once it is done.
     void Clear();
 
 private:

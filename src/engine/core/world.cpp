@@ -32,6 +32,21 @@ Vec2i AtLeastOne(Vec2i size) {
     return glm::max(size, Vec2i(1));
 }
 
+/// What a hook threw while the world's nodes were destroyed, which a destructor cannot throw on. Only a failure to
+/// write the line itself, such as a lack of memory, is passed over.
+void ReportEndFailure(const std::exception_ptr& failure) noexcept {
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            console::Error(std::string("A hook failed while the world ended: ") + error.what());
+        } catch (...) {
+            console::Error("A hook failed while the world ended, with something other than an exception");
+        }
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a destructor has nowhere to send it.
+    }
+}
+
 /// The largest screen of the laid-out shapes that the window holds.
 Vec2i ScreenWithin(Vec2i window) {
     const Vec2 size(window);
@@ -56,7 +71,11 @@ World::World(WorldSettings worldSettings) : settings(std::move(worldSettings)) {
 
 World::~World() {
     // Routines go between the hooks and the memory: their locals may still point at nodes.
-    State<Scenes>().Clear();
+    try {
+        State<Scenes>().Clear();
+    } catch (...) {
+        ReportEndFailure(std::current_exception());
+    }
     State<Routines>().Clear();
     State<Lifecycle>().FreeBuried();
     while (!statesByAge.empty()) {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Object;
+
 enum class AudioOutput {
     Silent,    ///< Nothing is mixed; sources still keep time.
     Loopback,  ///< Mixed into memory, a frame's worth at every step.
@@ -61,8 +63,8 @@ public:
     }
 
     /// The lives behind every `Ref` into this world.
-    HandleTable& Objects() { return objects; }
-    const HandleTable& Objects() const { return objects; }
+    HandleTable<Object>& Objects() { return objects; }
+    const HandleTable<Object>& Objects() const { return objects; }
     NodeCores& Cores() { return cores; }
     const NodeCores& Cores() const { return cores; }
 
@@ -95,7 +97,7 @@ private:
     static inline World* current = nullptr;
 
     /// Before the states, which hold the nodes and objects, and so are destroyed before these.
-    HandleTable objects;
+    HandleTable<Object> objects;
     NodeCores cores;
     WorldSettings settings;
     Vec2i screenSize{0};

@@ -25,7 +25,7 @@ private:
     friend class Physics;
     /// Names this life of its being switched on, so a collider re-taken from a pool is a stranger to its old
     /// contacts. None while it is switched off.
-    Handle life;
+    Handle<Collider> life;
     /// When it was switched on, counted over the world: contacts are delivered in this order.
     std::uint64_t order = 0;
 };

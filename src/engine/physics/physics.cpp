@@ -34,7 +34,7 @@ void Physics::Enlist(Collider& collider) {
 }
 
 void Physics::Dismiss(Collider& collider) {
-    if (collider.life) lives.Give(std::exchange(collider.life, Handle::kNone));
+    if (collider.life) lives.Give(std::exchange(collider.life, Handle<Collider>::kNone));
 }
 
 void Physics::OverlapCircle(Vec2 centre, float radius, std::uint32_t layerMask, std::vector<Collider*>& found) {

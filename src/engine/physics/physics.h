@@ -41,7 +41,7 @@ private:
     struct Entry {
         /// Followed only while the life goes on; a collider switched off since may be gone.
         Collider* collider;
-        Handle life;
+        Handle<Collider> life;
         std::uint64_t order;
         /// Of the collider's node, so that its place is found without a walk through the nodes.
         std::uint32_t core;
@@ -75,7 +75,7 @@ private:
     /// Switched on since the last fixed step, and in no layer yet.
     std::vector<Entry> newcomers;
     /// The lives of the colliders' being switched on.
-    HandleTable lives;
+    HandleTable<Collider> lives;
     std::uint64_t lastOrder = 0;
     std::vector<Contact> contacts;
     std::vector<Contact> previous;

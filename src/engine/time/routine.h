@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/core/row_table.h"
+#include "engine/core/handle.h"
 #include "engine/core/small_memory.h"
 
 namespace engine {
@@ -80,7 +80,7 @@ struct Wait {
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(Handle task) : id(task) {}
+    explicit RoutineHandle(Handle<RoutineTask> task) : id(task) {}
 
     /// The routine is never resumed again; from inside itself it runs on to its next wait.
     void Stop() const;
@@ -88,7 +88,7 @@ public:
     bool operator==(const RoutineHandle&) const = default;
 
 private:
-    Handle id;
+    Handle<RoutineTask> id;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ void PrefetchTask(const RoutineTask* task) {
 RoutineHandle Routines::Start(Component& owner, Routine routine) {
     Node& node = owner.GetNode();
     if (!routine.frame || !node.IsActiveInTree()) return {};
-    const Handle id = pool.Take();
+    const Handle<RoutineTask> id = pool.Take();
     RoutineTask& task = pool.At(id);
     task.id = id;
     task.innermost = routine.frame;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/slot_table.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -15,12 +16,12 @@ struct RoutineTask : InSmallMemory {
     bool IsAlive(const NodeCores& cores) const { return !stopped && cores.IsAlive(nodeLife); }
     bool IsAlive() const { return IsAlive(World::Current().Cores()); }
 
-    Handle id;
+    Handle<RoutineTask> id;
     Routine routine;
     /// The frame that runs next: the routine's own, or that of one it awaits.
     Routine::Frame innermost;
     /// The life of its owner's node in which it was started, told from the node's core without a visit to the node.
-    Handle nodeLife;
+    Handle<NodeCore> nodeLife;
     const Component* owner = nullptr;
     bool stopped = false;
     /// Counted among those that wait for a fixed step or the frame's end.
@@ -38,7 +39,7 @@ public:
     RoutineHandle Start(Component& owner, Routine routine);
     void StopAllOf(const Component& owner);
     /// The task of a handle that has not been freed yet, or null.
-    RoutineTask* Get(Handle id) const { return pool.Get(id); }
+    RoutineTask* Get(Handle<RoutineTask> id) const { return pool.Get(id); }
     int RunningCount() const;
     /// For looking at what runs; those that ended in this frame are still among them.
     const std::vector<RoutineTask*>& Tasks() const { return tasks; }
@@ -59,7 +60,7 @@ private:
     /// Asks the processor for what the task `index` places on will read.
     void FetchAhead(const NodeCores& cores, std::size_t index, std::size_t count) const;
 
-    RowTable<RoutineTask> pool;
+    SlotTable<RoutineTask> pool;
     std::vector<RoutineTask*> tasks;
     /// Few routines wait for a fixed step or the frame's end, so those phases are skipped while none does.
     std::array<int, 3> rareWaits{};

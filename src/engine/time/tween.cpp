@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-Tweens::Record* Get(Handle id) {
+Tweens::Record* Get(Handle<Tween> id) {
     return WorldState<Tweens>().Get(id);
 }
 

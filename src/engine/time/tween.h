@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "engine/core/color.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/core/row_table.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ enum class Loop {
 class Tween {
 public:
     Tween() = default;
-    explicit Tween(Handle tween) : id(tween) {}
+    explicit Tween(Handle<Tween> tween) : id(tween) {}
 
     /// The default is `OutQuad`.
     Tween SetEase(Ease ease) const;
@@ -34,7 +34,7 @@ public:
     bool IsRunning() const;
 
 private:
-    Handle id;
+    Handle<Tween> id;
 };
 
 using TweenValue = std::array<float, 4>;

@@ -25,7 +25,7 @@ float Progress(const Tweens::Record& tween) {
 }  // namespace
 
 Tweens::Record& Tweens::Add() {
-    const Handle id = pool.Take();
+    const Handle<Tween> id = pool.Take();
     Record& tween = pool.At(id);
     tween.id = id;
     return *running.emplace_back(&tween);

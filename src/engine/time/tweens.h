@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/slot_table.h"
 #include "engine/time/tween.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace engine {
 class Tweens {
 public:
     struct Record : InSmallMemory {
-        Handle id;
+        Handle<Tween> id;
         /// Empty once the tween has ended.
         Ref<Object> target;
         TweenValue from{};
@@ -26,7 +27,7 @@ public:
 
     Record& Add();
     /// The record of a tween that has not been freed yet, or null.
-    Record* Get(Handle id) const { return pool.Get(id); }
+    Record* Get(Handle<Tween> id) const { return pool.Get(id); }
     void KillAllOf(const Object& target);
     int RunningCount() const;
     /// For looking at what runs; those that ended in this frame may still be among them.
@@ -34,7 +35,7 @@ public:
     void Advance(float seconds);
 
 private:
-    RowTable<Record> pool;
+    SlotTable<Record, Tween> pool;
     std::vector<Record*> running;
 };
 
