@@ -33,7 +33,7 @@ using File = std::unique_ptr<std::FILE, Closer>;
 void FlushFolderOf(const std::string& path) {
     const int folder = open(std::filesystem::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) Fail("cannot flush the folder of " + path);
-    const bool flushed = fsync(folder) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP;
+    const bool flushed = fsync(folder) == 0 || errno == EINVAL || errno == EOPNOTSUPP;
     const int reason = errno;
     close(folder);
     if (!flushed) Fail("cannot flush the folder of " + path, reason);
