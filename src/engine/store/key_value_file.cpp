@@ -114,6 +114,9 @@ KeyValueFile::KeyValueFile(std::string filePath, int currentVersion, std::vector
         unsaved = "there is no folder to save in";
         return;
     }
+    // The lock lies in the folder, which a save would make anyway.
+    std::error_code ignored;
+    fs::create_directories(fs::absolute(path).parent_path(), ignored);
     std::string why;
     lock = FileLock::Take(path + ".lock", why);
     if (lock) {
