@@ -82,11 +82,6 @@ std::string ShortList(std::vector<std::string> keys) {
     return Excerpt(fmt::format("{}", fmt::join(keys, ", ")), 200);
 }
 
-bool IsDecimal(std::string_view digits) {
-    return !digits.empty() && digits.front() != '0' &&
-           std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 struct KeyValueFile::Reading {
@@ -304,20 +299,32 @@ std::string KeyValueFile::KeptPath(int number) const {
     return fmt::format("{}.kept-{}", path, number);
 }
 
-int KeyValueFile::LastKept() const {
-    const fs::path file(path);
-    const std::string prefix = file.filename().string() + ".kept-";
-    int last = 0;
+std::vector<fs::path> KeyValueFile::NamesBeside() const {
+    const fs::path folder = fs::path(path).parent_path();
+    std::vector<fs::path> names;
     std::error_code failure;
-    for (fs::directory_iterator entry(file.parent_path().empty() ? "." : file.parent_path(), failure), end;
-         !failure && entry != end; entry.increment(failure)) {
-        const std::string name = entry->path().filename().string();
-        if (!name.starts_with(prefix) || !IsDecimal(std::string_view(name).substr(prefix.size())) ||
-            name.size() - prefix.size() > 9) {
-            continue;
-        }
-        last = std::max(last, std::stoi(name.substr(prefix.size())));
+    for (fs::directory_iterator entry(folder.empty() ? "." : folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        names.push_back(entry->path());
     }
+    return names;
+}
+
+// A number of up to nine digits, without a leading zero, as the game writes them.
+std::optional<int> KeyValueFile::KeptNumber(std::string_view name) const {
+    const std::string prefix = fs::path(path).filename().string() + ".kept-";
+    if (!name.starts_with(prefix)) return std::nullopt;
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.empty() || digits.size() > 9 || digits.front() == '0' ||
+        !std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        return std::nullopt;
+    }
+    return std::stoi(std::string(digits));
+}
+
+int KeyValueFile::LastKept() const {
+    int last = 0;
+    for (const fs::path& name : NamesBeside()) last = std::max(last, KeptNumber(name.filename().string()).value_or(0));
     return last;
 }
 
@@ -366,22 +373,16 @@ std::string KeyValueFile::SetCopyAside() {
 // Only the exact names that a draft of the file, its copy or a kept file takes: whatever else lies there is the
 // player's.
 void KeyValueFile::RemoveLeftoverDrafts() const {
-    const fs::path file(path);
-    const std::string base = file.filename().string();
-    const std::string keptPrefix = base + ".kept-";
+    const std::string base = fs::path(path).filename().string();
     constexpr std::size_t kDraftSuffix = std::string_view(".tmp-00000000").size();
-    std::error_code failure;
-    for (fs::directory_iterator entry(file.parent_path().empty() ? "." : file.parent_path(), failure), end;
-         !failure && entry != end; entry.increment(failure)) {
-        const std::string name = entry->path().filename().string();
+    for (const fs::path& entry : NamesBeside()) {
+        const std::string name = entry.filename().string();
         if (name.size() <= kDraftSuffix) continue;
         const std::string target = name.substr(0, name.size() - kDraftSuffix);
-        const bool isOurs = target == base || target == base + ".bak" ||
-                            (target.starts_with(keptPrefix) && IsDecimal(target.substr(keptPrefix.size())));
+        const bool isOurs = target == base || target == base + ".bak" || KeptNumber(target);
         struct stat status{};
-        if (isOurs && IsDraftOf(name, target) && lstat(entry->path().c_str(), &status) == 0 &&
-            S_ISREG(status.st_mode)) {
-            unlink(entry->path().c_str());
+        if (isOurs && IsDraftOf(name, target) && lstat(entry.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+            unlink(entry.c_str());
         }
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -70,6 +72,10 @@ private:
     void StopSaving(std::string why);
     std::string BackupPath() const { return path + ".bak"; }
     std::string KeptPath(int number) const;
+    /// What lies in the file's folder.
+    std::vector<std::filesystem::path> NamesBeside() const;
+    /// The number of a kept file, if `name` is one's.
+    std::optional<int> KeptNumber(std::string_view name) const;
     /// The highest number of a kept file, or 0.
     int LastKept() const;
 
