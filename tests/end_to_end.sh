@@ -53,7 +53,7 @@ saves_kept() {
     grep -q "Saving failed" "$data/small.txt" || fail "a save beyond the limit was not told: $(<"$data/small.txt")"
     [[ -z $(find "$data/small" -name '*.tmp-*') ]] || fail "a draft was left beside the save"
 
-    # Standard error is a pipe that nobody reads any more when the first save fails.
+    # Standard error is a pipe that nobody reads any more when the game first tells that a copy is damaged.
     set +e
     XDG_DATA_HOME="$data/pipe" SDL_VIDEODRIVER=offscreen timeout 8 "$release/duskvale" 2>&1 >/dev/null | true
     status=${PIPESTATUS[0]}

@@ -27,8 +27,9 @@ class Store : public testing::Test {
 protected:
     std::string Path(const std::string& suffix = "") const { return folder.path + "/save.json" + suffix; }
     std::unique_ptr<KeyValueFile> Open() const {
-        return std::make_unique<KeyValueFile>(Path(), 1, std::vector<KeyValueFile::Record>{{"a", {"b"}}},
-                                              [](const Values&) {});
+        return std::make_unique<KeyValueFile>(
+            Path(), 1, std::vector<KeyValueFile::Record>{{"a", {"b"}}},
+            [](const Values&, const KeyValueFile::Record&) { return std::vector<std::string>{}; });
     }
     static mode_t ModeOf(const std::string& path) {
         struct stat status{};

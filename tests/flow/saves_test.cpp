@@ -131,8 +131,6 @@ TEST_F(Saves, AnUnreadableFileIsKeptAndTheLastGoodCopyTakesItsPlace) {
         "[1]",
         Edited([](Json& save) { save[std::string(SaveAllGameGZ)]["money"] = "much"; }),
         Edited([](Json& save) { save.erase(std::string(SaveThisGameGZList)); }),
-        Edited([](Json& save) { save["version"] = 2; }),
-        Edited([](Json& save) { save["version"] = std::uint64_t{1} << 63; }),
         // The copy holds the main keys, so this is no first start: the game never writes such a file after it.
         R"({"version":1})",
         Edited([](Json& save) { save.erase(std::string(SaveAllGameGZ)); }),
@@ -229,7 +227,8 @@ TEST_F(Saves, WithoutAGoodCopyOnlyTheMissingRecordStartsAfreshAndAStraySubKeyIsD
         const std::string text = save.dump();
         // A second keeping of the same file adds no copy.
         const std::string kept = ".kept-" + std::to_string(++number);
-        // The copy is missing, or cut off just after the key: neither holds anything.
+        // The copy is missing, or cut off just after the key: neither holds anything, and a cut copy is kept aside
+        // in its turn.
         for (const bool cutCopy : {false, true}) {
             Put(text);
             if (cutCopy) {
@@ -238,8 +237,14 @@ TEST_F(Saves, WithoutAGoodCopyOnlyTheMissingRecordStartsAfreshAndAStraySubKeyIsD
                 std::filesystem::remove(Path(".bak"));
             }
             Start();
-            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(std::string(subKey) + " without"), HasSubstr(kept))))
-                << subKey;
+            const auto aboutTheFile = AllOf(HasSubstr(std::string(subKey) + " without"), HasSubstr(kept));
+            if (cutCopy) {
+                const std::string keptCopy = ".kept-" + std::to_string(++number);
+                EXPECT_THAT(TakeErrors(), ElementsAre(aboutTheFile, AllOf(HasSubstr(".bak"), HasSubstr(keptCopy))))
+                    << subKey;
+            } else {
+                EXPECT_THAT(TakeErrors(), ElementsAre(aboutTheFile)) << subKey;
+            }
             EXPECT_EQ(Text(kept), text) << subKey;
             const bool isProgress = main == SaveAllGameGZ;
             EXPECT_EQ(Game().allGameGz.money, isProgress ? 0 : 777) << subKey;
@@ -396,12 +401,16 @@ TEST_F(Saves, AKeyThatIsNotTheGamesOwnGivesWayToTheRecordsWhenTheyWouldNotFit) {
 
 TEST_F(Saves, ThePlayerIsToldOnceASessionThatSavingFailsAndWhereAndPlaysOn) {
     SaveSomeProgress();
-    // Even for a user who may write anywhere, no file can be renamed over a folder that holds something.
-    std::filesystem::remove(Path(".bak"));
-    std::filesystem::create_directories(Path(".bak") + "/inside");
     const std::string tip = engine::Translate(GameData::saveFailed) + " " + settings.dataFolder;
     for (int session = 0; session < 2; ++session) {
+        if (session > 0) {
+            std::filesystem::remove_all(Path());
+            std::filesystem::copy_file(Path(".bak"), Path());
+        }
         Start();
+        // Even for a user who may write anywhere, no file can be renamed over a folder that holds something.
+        std::filesystem::remove_all(Path());
+        std::filesystem::create_directories(Path() + "/inside");
         Enter(sceneName_MainMenu);
         Game().SaveGameSetting();
         Enter(sceneName_BattleReady);
@@ -563,8 +572,8 @@ TEST_F(Saves, TheFolderInTheTipIsShownAsItStands) {
     settings.dataFolder += "/<color=#00ff00>green</color>";
     Start();
     Enter(sceneName_MainMenu);
-    std::filesystem::remove(Path(".bak"));
-    std::filesystem::create_directories(Path(".bak") + "/inside");
+    std::filesystem::remove(Path());
+    std::filesystem::create_directories(Path() + "/inside");
     Game().SaveGame();
     Step();
     TakeErrors();

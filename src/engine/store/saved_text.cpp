@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/store/files.h"
+
 namespace engine {
 
 namespace {
@@ -20,16 +22,6 @@ namespace {
 void RequireRegular(const struct stat& status, const std::string& path) {
     if (!S_ISREG(status.st_mode)) throw std::runtime_error(path + " is not a regular file");
 }
-
-struct Descriptor {
-    explicit Descriptor(int opened) : number(opened) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0) close(number);
-    }
-    int number;
-};
 
 /// Counts the values and the arrays and objects that are open, and stops the reader at one too many.
 class Gauge : public nlohmann::json::json_sax_t {
@@ -156,15 +148,15 @@ std::string ReadSavedText(const std::string& path) {
     struct stat status{};
     if (stat(path.c_str(), &status) != 0) Fail("cannot open " + path);
     RequireRegular(status, path);
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.number < 0) Fail("cannot open " + path);
-    if (fstat(file.number, &status) != 0) Fail("cannot read " + path);
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.IsOpen()) Fail("cannot open " + path);
+    if (fstat(file.Number(), &status) != 0) Fail("cannot read " + path);
     RequireRegular(status, path);
 
     std::string content(kMostSavedBytes + 1, '\0');
     std::size_t filled = 0;
     while (filled < content.size()) {
-        const ssize_t count = read(file.number, content.data() + filled, content.size() - filled);
+        const ssize_t count = read(file.Number(), content.data() + filled, content.size() - filled);
         if (count == 0) break;
         if (count > 0) {
             filled += static_cast<std::size_t>(count);

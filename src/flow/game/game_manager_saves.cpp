@@ -19,15 +19,22 @@ namespace {
 
 constexpr int kSaveVersion = 1;
 
-/// Throws if a record is damaged. A run that is merely out of date does not cost the player the whole file.
-void CheckRecords(const Values& values) {
-    RecordJson::ReadSettings(values);
-    RecordJson::ReadProgress(values);
-    try {
-        RecordJson::ReadRun(values);
-    } catch (const RecordJson::UnplayableRun&) {
-        return;
+/// Throws if the record cannot be used, and gives what reading it changes. A run that is merely out of date gives way
+/// to a new one once the records are read, and costs the file nothing.
+std::vector<std::string> CheckRecord(const Values& values, const engine::SavedRecord& record) {
+    std::vector<std::string> changes;
+    if (record.key == RecordJson::kSettingsKeys.front()) {
+        RecordJson::ReadSettings(values);
+    } else if (record.key == RecordJson::kProgressKeys.front()) {
+        RecordJson::ReadProgress(values);
+    } else {
+        try {
+            RecordJson::ReadRun(values);
+        } catch (const RecordJson::UnplayableRun&) {
+            return changes;
+        }
     }
+    return changes;
 }
 
 const std::string& DataFolder() {
@@ -45,7 +52,7 @@ void GameManager::LoadRecords() {
     for (const auto keys : RecordJson::kRecords) {
         records.push_back({std::string(keys.front()), {keys.begin() + 1, keys.end()}});
     }
-    saveFile = std::make_shared<engine::KeyValueFile>(path, kSaveVersion, std::move(records), CheckRecords);
+    saveFile = std::make_shared<engine::KeyValueFile>(path, kSaveVersion, std::move(records), CheckRecord);
 
     if (const auto saved = RecordJson::ReadSettings(saveFile->Get())) {
         gameSettingGz = *saved;
