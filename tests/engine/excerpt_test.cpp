@@ -26,6 +26,9 @@ TEST(Excerpt, QuotesAShortPrefixWithItsControlCharactersEscaped) {
         {"\xff\x80\xc0\xaf", 40, "\\xff\\x80\\xc0\\xaf"},
         {"\xed\xa0\x80\xf4\x90\x80\x80", 40, "\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80"},
         {"a\xe4\xb8", 40, "a\\xe4\\xb8"},
+        // A character cut short just before a control byte, which must still be escaped; an overlong form.
+        {"a\xe4\xb8\x1b[2J", 40, "a\\xe4\\xb8\\x1b[2J"},
+        {"\xf0\x80\x80\xaf", 40, "\\xf0\\x80\\x80\\xaf"},
     };
     for (const auto& [text, most, shown] : cases) EXPECT_EQ(Excerpt(text, most), shown) << shown;
     EXPECT_EQ(Printable(std::string(900'000, 'x') + "\x1b"), std::string(900'000, 'x') + "\\x1b");

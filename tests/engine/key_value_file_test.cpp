@@ -20,6 +20,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Values = KeyValueFile::Values;
 namespace fs = std::filesystem;
 
@@ -31,6 +32,18 @@ protected:
             Path(), 1, std::vector<KeyValueFile::Record>{{"a", {"b"}}},
             [](const Values&, const KeyValueFile::Record&) { return std::vector<std::string>{}; });
     }
+    /// A store of two records, "a" and "c", of which "bad" cannot be used and "odd" is brought into range.
+    std::unique_ptr<KeyValueFile> OpenJudging() const {
+        return std::make_unique<KeyValueFile>(Path(), 1, std::vector<KeyValueFile::Record>{{"a", {}}, {"c", {}}},
+                                              [](const Values& values, const KeyValueFile::Record& record) {
+                                                  const Values& value = values[record.key];
+                                                  if (value == "bad") throw std::runtime_error("it is bad");
+                                                  return value == "odd" ? std::vector<std::string>{"has an odd value"}
+                                                                        : std::vector<std::string>{};
+                                              });
+    }
+    void Put(const std::string& text, const std::string& suffix = "") const { std::ofstream(Path(suffix)) << text; }
+    std::string Text(const std::string& suffix = "") const { return ReadFile(Path(suffix)); }
     static mode_t ModeOf(const std::string& path) {
         struct stat status{};
         return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
@@ -50,8 +63,8 @@ protected:
 };
 
 TEST_F(Store, OneCopyOfTheGameSavesIntoAFolderAndItAloneClearsAwayItsOwnLeftoverDrafts) {
-    const std::vector<std::string> drafts{"save.json.tmp-0123abcd", "save.json.bak.tmp-deadbeef",
-                                          "save.json.kept-12.tmp-00000000"};
+    const std::vector<std::string> drafts{"save.json.tmp-0123abcd", "save.json.tmp-9999999a",
+                                          "save.json.bak.tmp-deadbeef", "save.json.kept-12.tmp-00000000"};
     // Only what a draft's name is exactly, and a regular file, is the game's to take away.
     const std::vector<std::string> others{"save.json.tmp-0123abc",         "save.json.tmp-0123ABCD",
                                           "save.json.kept-0.tmp-00000000", "other.json.tmp-00000000",
@@ -166,6 +179,161 @@ TEST(Files, AMoveToAFreeNameNeverReplacesWhatAppearedThere) {
     MoveToFreeName(from, to);
     EXPECT_EQ(ReadFile(to), "from");
     EXPECT_FALSE(fs::exists(from));
+}
+
+// Another copy of the game may start once the lock's file is gone, with its folder or alone: the first copy then finds
+// that it no longer holds the lock where a second one would look for it.
+TEST_F(Store, ACopyWhoseLockWasTakenAwayTakesItAgainOrSavesNoMore) {
+    auto first = Open();
+    fs::remove_all(folder.path);
+    EXPECT_EQ(first->Save([](Values& values) { values["a"] = 1; }), KeyValueFile::Outcome::Saved);
+    EXPECT_EQ(ParseOrdered(Text())["a"], 1);
+
+    fs::remove(Path(".lock"));
+    auto second = Open();
+    EXPECT_EQ(second->Unsaved(), "");
+    EXPECT_EQ(second->Save([](Values& values) { values["a"] = 2; }), KeyValueFile::Outcome::Saved);
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_EQ(first->Save([](Values& values) { values["a"] = 3; }), KeyValueFile::Outcome::FolderFailed);
+    }
+    EXPECT_EQ(ParseOrdered(Text())["a"], 2);
+    EXPECT_EQ(ParseOrdered(Text(".bak"))["a"], 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Saving failed"), HasSubstr("taken away"),
+                                                HasSubstr("another copy of the game")),
+                                          HasSubstr("Saving failed")));
+}
+
+// The file is saved even where its copy is not: the player is told so, once for each reason, and never that saving
+// failed.
+TEST_F(Store, ASaveWhoseCopyCannotBeWrittenIsSavedAndToldOnce) {
+    auto file = Open();
+    fs::create_directories(Path(".bak") + "/inside");
+    for (int save = 1; save <= 3; ++save) {
+        EXPECT_EQ(file->Save([&](Values& values) { values["a"] = save; }), KeyValueFile::Outcome::Saved);
+        EXPECT_EQ(ParseOrdered(Text())["a"], save);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("is saved"), HasSubstr("copy cannot be written"),
+                                                Not(HasSubstr("Saving failed")))));
+
+    // A folder that cannot be flushed after the rename holds the new file all the same.
+    const FreeNameCalls normal = FileCalls();
+    FileCalls().syncFolder = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    EXPECT_EQ(file->Save([](Values& values) { values["a"] = 4; }), KeyValueFile::Outcome::Saved);
+    EXPECT_EQ(file->Save([](Values& values) { values["a"] = 5; }), KeyValueFile::Outcome::Saved);
+    FileCalls() = normal;
+    EXPECT_EQ(ParseOrdered(Text())["a"], 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("is saved, but cannot flush"), HasSubstr("power cut"))));
+}
+
+// A copy that cannot be used is kept aside before it is written over, and only once.
+TEST_F(Store, ADamagedCopyBesideAGoodFileIsKeptAsideBeforeItIsWrittenOver) {
+    Open()->Save([](Values& values) { values["a"] = 1; });
+    const std::string good = Text();
+    const std::vector<std::pair<std::string, std::function<void()>>> damaged{
+        {"cut short", [&] { Put(good.substr(0, 10), ".bak"); }},
+        {"a folder", [&] { fs::create_directories(Path(".bak") + "/inside"); }},
+    };
+    int number = 0;
+    for (const auto& [what, make] : damaged) {
+        fs::remove(Path(".bak"));
+        make();
+        const std::string kept = Path(".kept-" + std::to_string(++number));
+        Open().reset();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(Path(".bak")), HasSubstr("kept as " + kept)))) << what;
+        EXPECT_TRUE(fs::exists(kept)) << what;
+        EXPECT_EQ(Text(".bak"), good) << what;
+        Open().reset();
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << what;
+    }
+}
+
+// Each record is judged on its own: one that cannot be used costs itself alone, unless a copy can take the file's
+// place; one that reading changes is kept aside first.
+TEST_F(Store, ARecordThatCannotBeUsedCostsItselfAlone) {
+    const struct {
+        std::string main;
+        std::string copy;
+        Values a;
+        Values c;
+        std::string told;
+    } cases[] = {
+        {R"({"version":1,"a":"bad","c":2})", R"({"version":1,"a":"bad","c":2})", nullptr, 2, "a that cannot be used"},
+        {R"({"version":1,"a":"bad","c":2})", R"({"version":1,"a":1,"c":3})", 1, 3, "its a cannot be used"},
+        {R"({"version":1,"a":"odd","c":2})", "", "odd", 2, "has an odd value"},
+    };
+    int number = 0;
+    for (const auto& [main, copy, a, c, told] : cases) {
+        fs::remove(Path(".bak"));
+        Put(main);
+        if (!copy.empty()) Put(copy, ".bak");
+        const std::string kept = ".kept-" + std::to_string(++number);
+        const auto file = OpenJudging();
+        EXPECT_EQ(file->Get().value("a", Values()), a) << told;
+        EXPECT_EQ(file->Get()["c"], c) << told;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(told), HasSubstr(kept)))) << told;
+        EXPECT_EQ(Text(kept), main) << told;
+        EXPECT_EQ(file->Unsaved(), "") << told;
+    }
+}
+
+// Network and user-space file systems may neither rename without replacing nor link: a kept copy and a file moved
+// aside then take their free name by creating it exclusively, and the original goes only once the copy is whole.
+TEST_F(Store, AFileSystemWithoutRenamesThatKeepOrLinksStillKeepsFilesAside) {
+    const FreeNameCalls normal = FileCalls();
+    for (const int unsupported : {EINVAL, ENOTSUP, EOPNOTSUPP, EPERM}) {
+        static int reason = 0;
+        reason = unsupported;
+        FileCalls().renameIfFree = [](const char*, const char*) {
+            errno = reason;
+            return -1;
+        };
+        FileCalls().link = [](const char*, const char*) {
+            errno = reason;
+            return -1;
+        };
+        Put(R"({"version":1,"b":2})");
+        Put("damaged", ".bak");
+        fs::create_symlink("nowhere", Path(".kept-99"));
+        Open().reset();
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(HasSubstr("kept as " + Path(".kept-100")), HasSubstr("kept as " + Path(".kept-101"))))
+            << unsupported;
+        EXPECT_EQ(Text(".kept-100"), R"({"version":1,"b":2})") << unsupported;
+        EXPECT_EQ(Text(".kept-101"), "damaged") << unsupported;
+
+        // A link or a folder moves as it is.
+        fs::remove(Path());
+        fs::remove(Path(".bak"));
+        fs::create_symlink("nowhere", Path(".bak"));
+        fs::create_directories(Path() + "/inside");
+        Open().reset();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("kept as " + Path(".kept-102")),
+                                                    HasSubstr("kept as " + Path(".kept-103")))))
+            << unsupported;
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(Path(".kept-102")))) << unsupported;
+        EXPECT_TRUE(fs::is_symlink(Path(".kept-103"))) << unsupported;
+        for (const auto& entry : fs::directory_iterator(folder.path)) fs::remove_all(entry.path());
+    }
+    FileCalls() = normal;
+}
+
+// Names that the store must neither take for its own nor wait on.
+TEST_F(Store, ForeignNamesBesideTheSaveAreNeitherCountedNorWaitedOn) {
+    // Ten digits are no kept file's, nor is a leading zero: the next kept file follows the last that is.
+    for (const std::string name : {".kept-1234567890", ".kept-007", ".kept-41"}) Put("x", name);
+    Put("damaged");
+    Open().reset();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as " + Path(".kept-42"))));
+
+    // A pipe at the lock's name is no lock, and opening it does not wait for a writer.
+    fs::remove(Path(".lock"));
+    ASSERT_EQ(mkfifo(Path(".lock").c_str(), 0600), 0);
+    const auto file = Open();
+    EXPECT_THAT(file->Unsaved(), HasSubstr("not a regular file"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("plays without saving")));
 }
 
 }  // namespace

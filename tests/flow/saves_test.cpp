@@ -129,6 +129,9 @@ TEST_F(Saves, AnUnreadableFileIsKeptAndTheLastGoodCopyTakesItsPlace) {
         Text().substr(0, 300),
         "not JSON",
         "[1]",
+        // The parser would stop at the byte, and the rest would be lost at the next save.
+        Text() + std::string("\0{\"lost\":1}", 12),
+        Text().insert(1, 1, '\0'),
         Edited([](Json& save) { save[std::string(SaveAllGameGZ)]["money"] = "much"; }),
         Edited([](Json& save) { save.erase(std::string(SaveThisGameGZList)); }),
         // The copy holds the main keys, so this is no first start: the game never writes such a file after it.
@@ -165,6 +168,7 @@ TEST_F(Saves, WhatIsTooDeepTooLargeOrNoRegularFileIsKeptAsideButALinkToAGoodFile
         // and the game goes on without the key that is not its own.
         {"too large to write back", [&] { Put(Nested(engine::kMostSavedDepth - 2, Zeros(20'000))); }},
         {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", Path()); }},
+        {"a link to itself", [&] { std::filesystem::create_symlink(Path(), Path()); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0); }},
         {"a folder", [&] { std::filesystem::create_directory(Path()); }},
     };
@@ -590,6 +594,125 @@ TEST_F(Saves, TheFolderInTheTipIsShownAsItStands) {
     }
     EXPECT_TRUE(found) << shown;
     settings.dataFolder = folder;
+}
+
+// A save that a newer version wrote is no damage: it is left as it is for that version, and nothing replaces it.
+TEST_F(Saves, ASaveThatANewerVersionWroteIsLeftAsItIsAndNothingReplacesIt) {
+    SaveSomeProgress();
+    const std::string good = Text();
+    const std::string newer = Edited([](Json& save) {
+        save["version"] = 2;
+        save[std::string(SaveAllGameGZ)]["money"] = 999;
+    });
+    const std::string farNewer = Edited([](Json& save) { save["version"] = std::uint64_t{1} << 63; });
+    const struct {
+        std::string main;
+        std::string copy;
+        int money;
+    } cases[] = {
+        {newer, newer, 0},
+        {farNewer, good, 777},
+        {good, newer, 777},
+    };
+    for (const auto& [main, copy, money] : cases) {
+        Put(main);
+        Put(copy, ".bak");
+        Start();
+        EXPECT_EQ(Game().allGameGz.money, money);
+        Game().allGameGz.money = 5;
+        Game().SaveGame();
+        const std::vector<std::string> told = TakeErrors();
+        EXPECT_THAT(told, Contains(AllOf(HasSubstr("newer version of the game"), HasSubstr("will not replace"),
+                                         HasSubstr("saves nothing while it runs"))))
+            << money;
+        EXPECT_THAT(told, Each(Not(HasSubstr("kept as")))) << money;
+        EXPECT_EQ(Text(), main) << money;
+        EXPECT_EQ(Text(".bak"), copy) << money;
+        EXPECT_THAT(FilesInFolder(), ElementsAre("save.json", "save.json.bak", "save.json.lock")) << money;
+    }
+}
+
+// Players keep saves in a synced folder and link them into the game's: a save lands where each link leads, and the
+// links stay. A file that other names share is saved as a file of its own, and the game says so once.
+TEST_F(Saves, ASaveThatIsALinkIsWrittenWhereTheLinkLeads) {
+    SaveSomeProgress();
+    const std::string synced = settings.dataFolder + "/../synced";
+    std::filesystem::create_directories(synced);
+    for (const std::string suffix : {"", ".bak"}) {
+        std::filesystem::rename(Path(suffix), synced + "/save.json" + suffix);
+        std::filesystem::create_symlink("../synced/save.json" + suffix, Path(suffix));
+    }
+    Start();
+    Game().allGameGz.money = 425;
+    Game().SaveGame();
+    Game().SaveGame();
+    for (const std::string suffix : {"", ".bak"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(Path(suffix))) << suffix;
+        EXPECT_EQ(
+            engine::ParseOrdered(engine::ReadFile(synced + "/save.json" + suffix))[std::string(SaveAllGameGZ)]["money"],
+            425)
+            << suffix;
+    }
+    EXPECT_THAT(FilesInFolder(), ElementsAre("save.json", "save.json.bak", "save.json.lock"));
+    const std::string saved = Text();
+    std::filesystem::remove_all(synced);
+
+    // A hard link is told at each start, once, and keeps what it held.
+    for (const std::string suffix : {"", ".bak"}) {
+        std::filesystem::remove(Path(suffix));
+        Put(saved, suffix);
+    }
+    const std::string other = settings.dataFolder + "/../other-name.json";
+    std::filesystem::create_hard_link(Path(), other);
+    const std::string before = engine::ReadFile(other);
+    Start();
+    Game().SaveGame();
+    Game().SaveGame();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("hard links"), HasSubstr("a file of its own"))));
+    EXPECT_EQ(engine::ReadFile(other), before);
+    std::filesystem::remove(other);
+}
+
+// One record that the game cannot use costs that record alone: the file is kept aside first, and the others stay.
+TEST_F(Saves, ARecordThatCannotBeUsedStartsAfreshAndTheOthersStay) {
+    SaveSomeProgress();
+    const std::string text = Edited([](Json& save) { save[std::string(SaveGameSetting)]["musicValueCoe"] = "loud"; });
+    Put(text);
+    Put(text, ".bak");
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("SaveGameSetting"), HasSubstr(".kept-1"))));
+    EXPECT_EQ(Text(".kept-1"), text);
+    EXPECT_EQ(Game().allGameGz.money, 777);
+    EXPECT_EQ(Game().thisGameGZ.lv, 7);
+    EXPECT_EQ(Game().gameSettingGz.musicValueCoe, 0.5f);
+    EXPECT_EQ(OnDisk()[std::string(SaveGameSetting)]["musicValueCoe"], 0.5);
+    EXPECT_EQ(Text(), Text(".bak"));
+}
+
+// Where the copy cannot be opened, nothing may replace it: neither a file that is damaged nor one that is missing
+// makes room for a fresh player.
+TEST_F(Saves, WithTheCopyUnreadableNothingIsSavedInPlaceOfADamagedOrMissingFile) {
+    SaveSomeProgress();
+    const std::string copy = Text(".bak");
+    std::filesystem::permissions(settings.dataFolder, std::filesystem::perms::all);
+    for (const bool isDamaged : {true, false}) {
+        std::filesystem::remove(Path());
+        if (isDamaged) Put("damaged");
+        ASSERT_EQ(chmod(Path(".bak").c_str(), 0), 0);
+        {
+            const engine::AsAnotherUser another;
+            Start();
+            EXPECT_EQ(Game().allGameGz.money, 0) << isDamaged;
+            Game().SaveGame();
+        }
+        EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("left as it is"), HasSubstr("saves nothing")))) << isDamaged;
+        EXPECT_FALSE(std::filesystem::exists(Path())) << isDamaged;
+        ASSERT_EQ(chmod(Path(".bak").c_str(), 0644), 0);
+        EXPECT_EQ(Text(".bak"), copy) << isDamaged;
+    }
+    Start();
+    EXPECT_EQ(Game().allGameGz.money, 777);
+    TakeErrors();
 }
 
 }  // namespace
