@@ -74,6 +74,81 @@ saves_kept() {
     fi
 }
 
+# money <file>: the permanent coins in a save.
+money() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["SaveAllGameGZ"]["money"])' "$1"; }
+
+# A save and its copy linked into a synced folder are saved where the links lead, and stay links.
+saves_linked() {
+    local data=$work/saves-linked status
+    mkdir -p "$data/duskvale" "$data/synced"
+    # Written on one line, so that the game's own writing shows where it went.
+    python3 -c 'import json, sys; json.dump(json.load(open(sys.argv[1])), open(sys.argv[2], "w"))' \
+        "$root/tests/flow/pinned/save.json" "$data/synced/save.json"
+    cp "$data/synced/save.json" "$data/synced/save.json.bak"
+    ln -s ../synced/save.json "$data/duskvale/save.json"
+    ln -s ../synced/save.json.bak "$data/duskvale/save.json.bak"
+    runs status 8 env XDG_DATA_HOME="$data" "$release/duskvale" 2>"$data/told.txt"
+    ((status == 124)) || fail "with linked saves, the game ended with status $status: $(<"$data/told.txt")"
+    local name
+    for name in save.json save.json.bak; do
+        [[ -L $data/duskvale/$name ]] || fail "$name is no longer a link"
+        (($(wc -l <"$data/synced/$name") > 1)) || fail "the game did not save into the synced $name"
+        [[ $(money "$data/synced/$name") == 3348 ]] || fail "the synced $name lost its coins"
+    done
+}
+
+# await_file <path>: whether the file appears within a minute.
+await_file() {
+    local tries
+    for ((tries = 0; tries < 600; ++tries)); do
+        [[ ! -e $1 ]] || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# A copy whose lock file was taken away saves nothing over what a second copy saved meanwhile.
+lock_taken_away() {
+    local display data=$work/lock-taken-away
+    mkdir -p "$data/duskvale"
+    cp "$root/tests/flow/pinned/save.json" "$data/duskvale/save.json"
+    read -r display < <(
+        echo $BASHPID >"$work/lock-xvfb.pid"
+        exec Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x720x24 3>&1 >&2
+    ) || fail "Xvfb did not start"
+    trap 'kill "$(<"$work/lock-xvfb.pid")"' EXIT
+    export DISPLAY=:$display XDG_DATA_HOME=$data
+
+    SDL_VIDEODRIVER=x11 timeout $patience "$release/duskvale" 2>"$data/first.txt" &
+    local first=$! second window
+    # The main menu saves as it opens: a copy of the game is in the main menu once the save's copy is written.
+    await_file "$data/duskvale/save.json.bak" || fail "the first copy of the game did not save"
+    rm "$data/duskvale/save.json.lock"
+    python3 -c 'import json, sys; s = json.load(open(sys.argv[1])); s["SaveAllGameGZ"]["money"] = 9999
+json.dump(s, open(sys.argv[1], "w"))' "$data/duskvale/save.json"
+    rm "$data/duskvale/save.json.bak"
+    SDL_VIDEODRIVER=offscreen timeout $patience "$release/duskvale" 2>"$data/second.txt" &
+    second=$!
+    await_file "$data/duskvale/save.json.bak" || fail "the second copy of the game did not save"
+    [[ $(money "$data/duskvale/save.json") == 9999 ]] || fail "the second copy of the game did not save"
+
+    # The first copy quits from the menu, which saves.
+    while kill -0 $first 2>/dev/null; do
+        if window=$(xdotool search --onlyvisible --limit 1 --class duskvale 2>/dev/null); then
+            local width
+            width=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | sed -n 's/^WIDTH=//p')
+            xdotool mousemove --window "$window" $((exit_button[0] * ${width:-1280} / 1280)) \
+                $((exit_button[1] * ${width:-1280} / 1280)) click 1 2>/dev/null || true
+        fi
+        sleep 0.5
+    done
+    wait $first || fail "the first copy ended with status $?: $(<"$data/first.txt")"
+    kill $second
+    wait $second || true
+    [[ $(money "$data/duskvale/save.json") == 9999 ]] || fail "the first copy saved over the second's progress"
+    grep -q "another copy of the game" "$data/first.txt" || fail "the first copy did not say why: $(<"$data/first.txt")"
+}
+
 real_window() {
     # Xvfb names the free display that it has taken once it is ready.
     local display
@@ -102,7 +177,7 @@ real_window() {
 }
 
 checks=("$@")
-((${#checks[@]} > 0)) || checks=(campaign monkey tour_en tour_zh no_display saves_kept real_window)
+((${#checks[@]} > 0)) || checks=(campaign monkey tour_en tour_zh no_display saves_kept saves_linked lock_taken_away real_window)
 rm -rf "$work"
 mkdir -p "$work"
 
