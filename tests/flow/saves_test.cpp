@@ -253,12 +253,13 @@ TEST_F(Saves, WithoutAGoodCopyOnlyTheMissingRecordStartsAfreshAndAStraySubKeyIsD
 TEST_F(Saves, MessagesQuoteWhatAFileHoldsShortlyAndPrintably) {
     SaveSomeProgress();
     const std::vector<std::pair<std::string, std::string>> cases{
-        {Edited([](Json& save) { save[std::string(SaveAllGameGZ)][std::string("mo\0ney", 6)] = 1; }),
-         "SaveAllGameGZ/mo\\x00ney is unknown"},
+        {Edited(
+             [](Json& save) { save[std::string(SaveAllGameGZ)]["weaponOpenMaxDic"][std::string("mo\0ney", 6)] = "x"; }),
+         "SaveAllGameGZ/weaponOpenMaxDic/mo\\x00ney must be a whole number"},
         {Edited([](Json& save) { save[std::string(SaveThisGameGZList)][0]["kind"] = std::string(900'000, 'x'); }),
          "there is no hero \"xxxxxxxxxx"},
-        {Edited([](Json& save) { save[std::string(SaveAllGameGZ)]["mo\xc2\x9bney"] = 1; }),
-         "SaveAllGameGZ/mo\\u009bney is unknown"},
+        {Edited([](Json& save) { save[std::string(SaveAllGameGZ)]["weaponOpenMaxDic"]["mo\xc2\x9bney"] = "x"; }),
+         "SaveAllGameGZ/weaponOpenMaxDic/mo\\u009bney must be a whole number"},
         {"{\"version\":1,\"a\":\"\xc2\x9b"
          "\xff",
          "\\u009b\\xff"},
