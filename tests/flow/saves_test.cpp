@@ -453,6 +453,17 @@ TEST_F(Saves, ASaveThatAnEarlierBuildWroteIsReadWithItsValues) {
     EXPECT_FALSE(std::filesystem::exists(Path(".kept-1")));
 }
 
+// A read that changed what the game itself wrote would have the file kept aside at every start.
+TEST_F(Saves, ASaveThatTheGameWroteIsReadWithoutRepairs) {
+    Start();
+    const Json pinned = engine::ParseOrdered(engine::ReadFile(PINNED_SAVE));
+    std::vector<std::string> repairs;
+    RecordJson::ReadSettings(pinned, &repairs);
+    RecordJson::ReadProgress(pinned, &repairs);
+    RecordJson::ReadRun(pinned, &repairs);
+    EXPECT_THAT(repairs, IsEmpty());
+}
+
 // A file that exists but cannot be opened is no damage: it is left as it is and never written over, and the next
 // start, once it can be read again, finds the progress as it was.
 TEST_F(Saves, AFileThatCannotBeOpenedIsLeftAsItIsAndNothingTakesItsPlace) {
