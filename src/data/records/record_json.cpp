@@ -115,8 +115,9 @@ void Overlay(Map& fresh, const Map& saved, Notes& notes, const Path& where, cons
         if (found != saved.end()) take(notes, Within(where, key), entry, found->second);
     }
     for (const auto& [key, entry] : saved) {
-        if (!fresh.contains(key))
+        if (!fresh.contains(key)) {
             notes.Add({where, "", fmt::format("leaves out \"{}\", whose row is gone", engine::Excerpt(key))});
+        }
     }
 }
 
