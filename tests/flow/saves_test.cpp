@@ -262,12 +262,13 @@ TEST_F(Saves, WithoutAGoodCopyOnlyTheMissingRecordStartsAfreshAndAStraySubKeyIsD
 TEST_F(Saves, MessagesQuoteWhatAFileHoldsShortlyAndPrintably) {
     SaveSomeProgress();
     const std::vector<std::pair<std::string, std::string>> cases{
-        {Edited([](Json& save) { save[std::string(SaveAllGameGZ)][std::string("mo\0ney", 6)] = 1; }),
-         "SaveAllGameGZ/mo\\x00ney is unknown"},
+        {Edited(
+             [](Json& save) { save[std::string(SaveAllGameGZ)]["weaponOpenMaxDic"][std::string("mo\0ney", 6)] = "x"; }),
+         "SaveAllGameGZ/weaponOpenMaxDic/mo\\x00ney must be a whole number"},
         {Edited([](Json& save) { save[std::string(SaveThisGameGZList)][0]["kind"] = std::string(900'000, 'x'); }),
          "there is no hero \"xxxxxxxxxx"},
-        {Edited([](Json& save) { save[std::string(SaveAllGameGZ)]["mo\xc2\x9bney"] = 1; }),
-         "SaveAllGameGZ/mo\\u009bney is unknown"},
+        {Edited([](Json& save) { save[std::string(SaveAllGameGZ)]["weaponOpenMaxDic"]["mo\xc2\x9bney"] = "x"; }),
+         "SaveAllGameGZ/weaponOpenMaxDic/mo\\u009bney must be a whole number"},
         {"{\"version\":1,\"a\":\"\xc2\x9b"
          "\xff",
          "\\u009b\\xff"},
@@ -463,6 +464,17 @@ TEST_F(Saves, ASaveThatAnEarlierBuildWroteIsReadWithItsValues) {
     EXPECT_EQ(Game().thisGameGZ.hardLv, 2);
     EXPECT_EQ(Game().gameSettingGz.musicValueCoe, 0.5f);
     EXPECT_FALSE(std::filesystem::exists(Path(".kept-1")));
+}
+
+// A read that changed what the game itself wrote would have the file kept aside at every start.
+TEST_F(Saves, ASaveThatTheGameWroteIsReadWithoutRepairs) {
+    Start();
+    const Json pinned = engine::ParseOrdered(engine::ReadFile(PINNED_SAVE));
+    std::vector<std::string> repairs;
+    RecordJson::ReadSettings(pinned, &repairs);
+    RecordJson::ReadProgress(pinned, &repairs);
+    RecordJson::ReadRun(pinned, &repairs);
+    EXPECT_THAT(repairs, IsEmpty());
 }
 
 // A file that exists but cannot be opened is no damage: it is left as it is and never written over, and the next

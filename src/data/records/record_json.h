@@ -4,7 +4,9 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -28,7 +30,8 @@ inline constexpr std::array<std::string_view, 3> kRunKeys{GameData::SaveThisGame
 /// In the order in which the records are read.
 inline constexpr std::array<std::span<const std::string_view>, 3> kRecords{kSettingsKeys, kProgressKeys, kRunKeys};
 
-/// A value has the wrong type or is impossible, or a main key lacks its sub-keys. The message says where.
+/// A value has the wrong type, or the record has a shape that the game cannot have written: a field or a sub-key is
+/// missing. The message says where.
 struct DamagedRecord : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -43,11 +46,14 @@ void Write(nlohmann::ordered_json& save, const GameSettingGZ& settings);
 void Write(nlohmann::ordered_json& save, const AllGameGZ& progress);
 void Write(nlohmann::ordered_json& save, const ThisGameGZ& run);
 
-/// Each gives nothing when its main key is absent, and throws `DamagedRecord`.
-/// A setting out of range takes its default.
-std::optional<GameSettingGZ> ReadSettings(const nlohmann::ordered_json& save);
-std::optional<AllGameGZ> ReadProgress(const nlohmann::ordered_json& save);
+/// Each gives nothing when its main key is absent, and throws `DamagedRecord` for a value of the wrong type or a shape
+/// that the game cannot have written. What the record does not know is left out, a count out of range is brought to
+/// the nearer end, and a setting out of range takes its default; each such change, which the next write will hold,
+/// is told in a phrase appended to `repairs`, and a read that throws appends none.
+std::optional<GameSettingGZ> ReadSettings(const nlohmann::ordered_json& save,
+                                          std::vector<std::string>* repairs = nullptr);
+std::optional<AllGameGZ> ReadProgress(const nlohmann::ordered_json& save, std::vector<std::string>* repairs = nullptr);
 /// Also throws `UnplayableRun`.
-std::optional<ThisGameGZ> ReadRun(const nlohmann::ordered_json& save);
+std::optional<ThisGameGZ> ReadRun(const nlohmann::ordered_json& save, std::vector<std::string>* repairs = nullptr);
 
 }  // namespace RecordJson

@@ -15,10 +15,11 @@ struct SavedHero {
 
 // The fields of each record in a save. Rows, and collections that have a save key of their own, are left out.
 //
-// Players hold saves that earlier builds wrote, and a save that does not read is set aside whole. So a field that a
-// record gains is read with `field.Optional`, and keeps its default where an older save lacks it; a field that a record
-// loses stays listed here, read into a value that nothing uses, since a save that still holds it would otherwise read
-// as damaged. `Saves.ASaveThatAnEarlierBuildWroteIsReadWithItsValues` reads such a save, kept among the tests.
+// Players hold saves that earlier builds wrote, and a record that does not read is lost to them. So a field that a
+// record gains is read with `field.Optional`, and keeps its default where an older save lacks it. A field that a record
+// loses may leave this list: a save that still holds it reads, and the field is left out and told among the read's
+// repairs, since the next write drops it. `Saves.ASaveThatAnEarlierBuildWroteIsReadWithItsValues` reads such a save,
+// kept among the tests.
 namespace JsonFields {
 
 template <>
