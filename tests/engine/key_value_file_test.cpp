@@ -30,16 +30,17 @@ protected:
     std::unique_ptr<KeyValueFile> Open() const {
         return std::make_unique<KeyValueFile>(
             Path(), 1, std::vector<KeyValueFile::Record>{{"a", {"b"}}},
-            [](const Values&, const KeyValueFile::Record&) { return std::vector<std::string>{}; });
+            [](Values&, const KeyValueFile::Record&) { return std::vector<std::string>{}; });
     }
-    /// A store of two records, "a" and "c", of which "bad" cannot be used and "odd" is brought into range.
+    /// A store of two records, "a" and "c", of which "bad" cannot be used and "odd" is set right as "even".
     std::unique_ptr<KeyValueFile> OpenJudging() const {
         return std::make_unique<KeyValueFile>(Path(), 1, std::vector<KeyValueFile::Record>{{"a", {}}, {"c", {}}},
-                                              [](const Values& values, const KeyValueFile::Record& record) {
-                                                  const Values& value = values[record.key];
+                                              [](Values& values, const KeyValueFile::Record& record) {
+                                                  Values& value = values[record.key];
                                                   if (value == "bad") throw std::runtime_error("it is bad");
-                                                  return value == "odd" ? std::vector<std::string>{"has an odd value"}
-                                                                        : std::vector<std::string>{};
+                                                  if (value != "odd") return std::vector<std::string>{};
+                                                  value = "even";
+                                                  return std::vector<std::string>{"has an odd value"};
                                               });
     }
     void Put(const std::string& text, const std::string& suffix = "") const { std::ofstream(Path(suffix)) << text; }
@@ -262,7 +263,7 @@ TEST_F(Store, ARecordThatCannotBeUsedCostsItselfAlone) {
     } cases[] = {
         {R"({"version":1,"a":"bad","c":2})", R"({"version":1,"a":"bad","c":2})", nullptr, 2, "a that cannot be used"},
         {R"({"version":1,"a":"bad","c":2})", R"({"version":1,"a":1,"c":3})", 1, 3, "its a cannot be used"},
-        {R"({"version":1,"a":"odd","c":2})", "", "odd", 2, "has an odd value"},
+        {R"({"version":1,"a":"odd","c":2})", "", "even", 2, "has an odd value"},
     };
     int number = 0;
     for (const auto& [main, copy, a, c, told] : cases) {
@@ -276,6 +277,7 @@ TEST_F(Store, ARecordThatCannotBeUsedCostsItselfAlone) {
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(told), HasSubstr(kept)))) << told;
         EXPECT_EQ(Text(kept), main) << told;
         EXPECT_EQ(file->Unsaved(), "") << told;
+        EXPECT_EQ(ParseOrdered(Text()), file->Get()) << told;
     }
 }
 

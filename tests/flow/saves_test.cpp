@@ -685,20 +685,48 @@ TEST_F(Saves, ASaveThatIsALinkIsWrittenWhereTheLinkLeads) {
     std::filesystem::remove(other);
 }
 
-// One record that the game cannot use costs that record alone: the file is kept aside first, and the others stay.
-TEST_F(Saves, ARecordThatCannotBeUsedStartsAfreshAndTheOthersStay) {
+// One value that the game refuses costs no more than its record, and a field or a number that the game can set right
+// costs nothing: the file is kept aside first, and the other records stay.
+TEST_F(Saves, AValueThatTheGameRefusesCostsNoMoreThanItsRecord) {
     SaveSomeProgress();
-    const std::string text = Edited([](Json& save) { save[std::string(SaveGameSetting)]["musicValueCoe"] = "loud"; });
-    Put(text);
-    Put(text, ".bak");
-    Start();
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("SaveGameSetting"), HasSubstr(".kept-1"))));
-    EXPECT_EQ(Text(".kept-1"), text);
-    EXPECT_EQ(Game().allGameGz.money, 777);
-    EXPECT_EQ(Game().thisGameGZ.lv, 7);
-    EXPECT_EQ(Game().gameSettingGz.musicValueCoe, 0.5f);
-    EXPECT_EQ(OnDisk()[std::string(SaveGameSetting)]["musicValueCoe"], 0.5);
-    EXPECT_EQ(Text(), Text(".bak"));
+    const struct {
+        std::string what;
+        std::function<void(Json&)> edit;
+        // What an earlier case set stays.
+        float music;
+    } cases[] = {
+        {"musicValueCoe", [](Json& save) { save[std::string(SaveGameSetting)]["musicValueCoe"] = "loud"; }, 0.5f},
+        {"vsync",
+         [](Json& save) {
+             save[std::string(SaveGameSetting)]["vsync"] = true;
+             save[std::string(SaveGameSetting)]["musicValueCoe"] = 0.25;
+         },
+         0.25f},
+        {"price",
+         [](Json& save) { save[std::string(SaveAllGameGZShopDic)][std::string(shopping_bowLvUp)]["price"] = -5; },
+         0.25f},
+        {"killCountThisGame", [](Json& save) { save[std::string(SaveThisGameGZ)]["killCountThisGame"] = -3; }, 0.25f},
+    };
+    int number = 0;
+    for (const auto& [what, edit, music] : cases) {
+        const std::string text = Edited(edit);
+        Put(text);
+        Put(text, ".bak");
+        Start();
+        const std::string kept = ".kept-" + std::to_string(++number);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(what), HasSubstr(kept)))) << what;
+        EXPECT_EQ(Text(kept), text) << what;
+        EXPECT_EQ(Game().allGameGz.money, 777) << what;
+        EXPECT_EQ(Game().thisGameGZ.lv, 7) << what;
+        EXPECT_EQ(Game().gameSettingGz.musicValueCoe, music) << what;
+        EXPECT_EQ(Game().thisGameGZ.killCountThisGame, 0) << what;
+        EXPECT_GE(Game().allGameGz.shoppingDic.at(shopping_bowLvUp).price, 0) << what;
+        EXPECT_FALSE(OnDisk()[std::string(SaveGameSetting)].contains("vsync")) << what;
+        EXPECT_EQ(Text(), Text(".bak")) << what;
+        // What was set right is read as it now stands.
+        Start();
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << what;
+    }
 }
 
 // Where the copy cannot be opened, nothing may replace it: neither a file that is damaged nor one that is missing

@@ -34,11 +34,11 @@ public:
     enum class Outcome { Saved, FolderFailed, ValuesFailed };
 
     /// Reads the file, or else its copy, or else starts empty. An empty `filePath` is no file: nothing is read or
-    /// saved. `check` judges each record that a file holds. A file that lacks a record which its copy holds, holds it
-    /// in a form that cannot be used, or holds a sub-key without its record, is damaged when the copy can take its
-    /// place; otherwise the file is kept aside, the record or sub-key is left out, and the record is the game's to
-    /// start afresh. Any key that is not the game's own is kept as it was read, as long as the game's own values have
-    /// room to grow.
+    /// saved. `check` judges each record that a file holds, and sets it right where it can. A file that lacks a record
+    /// which its copy holds, holds it in a form that cannot be used, or holds a sub-key without its record, is damaged
+    /// when the copy can take its place; otherwise the file is kept aside, the record or sub-key is left out, and the
+    /// record is the game's to start afresh. Any key that is not the game's own is kept as it was read, as long as the
+    /// game's own values have room to grow.
     KeyValueFile(std::string filePath, int currentVersion, std::vector<Record> records, const RecordCheck& check);
 
     const Values& Get() const { return values; }

@@ -109,6 +109,7 @@ void LeaveOut(SavedFile& file, const SavedRecord& record) {
 void JudgeHeldRecord(SavedFile& file, const SavedFile* copy, const SavedRecord& record, const RecordCheck& check) {
     const std::string fault = FaultOfRecord(file, record, check);
     if (fault.empty()) return;
+    // Whatever the check set right before it threw goes with the record.
     if (copy && copy->values.contains(record.key)) {
         throw Damage(fmt::format("its {} cannot be used ({}), and its copy holds one", record.key, fault));
     }

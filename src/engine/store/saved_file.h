@@ -15,10 +15,10 @@ struct SavedRecord {
     std::vector<std::string> subKeys;
 };
 
-/// Judges one record of what a file holds: throws for a record that cannot be used, and gives what reading it changes
-/// of what the file holds (fields left out, values brought into range), so that the file is kept before it is
-/// written over.
-using RecordCheck = std::function<std::vector<std::string>(const nlohmann::ordered_json& values, const SavedRecord&)>;
+/// Judges one record of what a file holds: throws for a record that cannot be used. Where the game would write the
+/// record otherwise than it stands (fields left out, values brought into range), it sets the record's keys in `values`
+/// as the game writes them, and gives what it changed, so that the file is kept before it is written over.
+using RecordCheck = std::function<std::vector<std::string>(nlohmann::ordered_json& values, const SavedRecord&)>;
 
 /// What a saved file was found to hold, first by its name and then by its content.
 struct SavedFile {

@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "battle/spawn/record_factories.h"
 #include "data/gamedata/game_data.h"
@@ -19,22 +19,27 @@ namespace {
 
 constexpr int kSaveVersion = 1;
 
-/// Throws if the record cannot be used, and gives what reading it changes. A run that is merely out of date gives way
-/// to a new one once the records are read, and costs the file nothing.
-std::vector<std::string> CheckRecord(const Values& values, const engine::SavedRecord& record) {
-    std::vector<std::string> changes;
+/// Throws if the record cannot be used. Where reading it changes what the file holds, writes it back as it was read,
+/// and gives what changed. A run that is merely out of date gives way to a new one once the records are read, and
+/// costs the file nothing.
+std::vector<std::string> CheckRecord(Values& values, const engine::SavedRecord& record) {
+    std::vector<std::string> repairs;
+    const auto setRight = [&](const auto& read) {
+        if (!repairs.empty()) RecordJson::Write(values, *read);
+    };
     if (record.key == RecordJson::kSettingsKeys.front()) {
-        RecordJson::ReadSettings(values);
+        setRight(RecordJson::ReadSettings(values, &repairs));
     } else if (record.key == RecordJson::kProgressKeys.front()) {
-        RecordJson::ReadProgress(values);
+        setRight(RecordJson::ReadProgress(values, &repairs));
     } else {
         try {
-            RecordJson::ReadRun(values);
+            setRight(RecordJson::ReadRun(values, &repairs));
         } catch (const RecordJson::UnplayableRun&) {
-            return changes;
+            return {};
         }
     }
-    return changes;
+    if (repairs.empty()) return {};
+    return {fmt::format("needs changes: {}", engine::Excerpt(fmt::format("{}", fmt::join(repairs, ", ")), 300))};
 }
 
 const std::string& DataFolder() {
