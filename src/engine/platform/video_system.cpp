@@ -1,8 +1,10 @@
 #include "engine/platform/video_system.h"
 
+#include <csignal>
 #include <string_view>
 
 #include "engine/platform/sdl_handle.h"
+#include "engine/platform/window_loss.h"
 
 namespace engine {
 namespace {
@@ -20,6 +22,12 @@ std::string VisibleDrivers() {
     return names;
 }
 
+/// A terminal that closes ends the game as a request to end it does: SDL turns that into a quit at the next frame,
+/// where the hang-up itself would end the game at once, in the middle of a save as likely as not.
+void EndAsTerminated(int) {
+    std::raise(SIGTERM);
+}
+
 }  // namespace
 
 VideoSystem::VideoSystem(bool offscreen) {
@@ -30,6 +38,7 @@ VideoSystem::VideoSystem(bool offscreen) {
     } else {
         // The environment's `SDL_VIDEODRIVER` overrules this.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers().c_str());
+        window_loss::Prepare();
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -41,9 +50,16 @@ VideoSystem::VideoSystem(bool offscreen) {
     }
     // An input method, as for Chinese, would swallow the letter keys.
     SDL_StopTextInput();
+    // Only where SDL has taken the request to end, and the player has not chosen to have hang-ups ignored.
+    if (!offscreen && !SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE)) {
+        catchesHangUp = std::signal(SIGHUP, EndAsTerminated) != SIG_IGN;
+        if (!catchesHangUp) std::signal(SIGHUP, SIG_IGN);
+    }
 }
 
 VideoSystem::~VideoSystem() {
+    // Once SDL has quit, the request to end would end the game at once again.
+    if (catchesHangUp) std::signal(SIGHUP, SIG_DFL);
     SDL_Quit();
 }
 
