@@ -22,8 +22,8 @@ std::string VisibleDrivers() {
     return names;
 }
 
-/// A terminal that closes ends the game as a request to end it does: SDL turns that into a quit at the next frame,
-/// where the hang-up itself would end the game at once, in the middle of a save as likely as not.
+/// A terminal that closes ends the game as a request to end it does, which SDL turns into a quit after the frame;
+/// the hang-up itself would end the game at once, even in the middle of a save.
 void EndAsTerminated(int) {
     std::raise(SIGTERM);
 }
@@ -50,7 +50,7 @@ VideoSystem::VideoSystem(bool offscreen) {
     }
     // An input method, as for Chinese, would swallow the letter keys.
     SDL_StopTextInput();
-    // Only where SDL has taken the request to end, and the player has not chosen to have hang-ups ignored.
+    // Only where SDL turns the request to end into a quit, and unless the player chose to have hang-ups ignored.
     if (!offscreen && !SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE)) {
         catchesHangUp = std::signal(SIGHUP, EndAsTerminated) != SIG_IGN;
         if (!catchesHangUp) std::signal(SIGHUP, SIG_IGN);
