@@ -3,6 +3,8 @@
 #include <csignal>
 #include <string_view>
 
+#include <signal.h>
+
 #include "engine/platform/sdl_handle.h"
 #include "engine/platform/window_loss.h"
 
@@ -50,10 +52,13 @@ VideoSystem::VideoSystem(bool offscreen) {
     }
     // An input method, as for Chinese, would swallow the letter keys.
     SDL_StopTextInput();
-    // Only where SDL turns the request to end into a quit, and unless the player chose to have hang-ups ignored.
+    // Only where SDL turns the request to end into a quit, and where nothing else has taken the hang-up: a player who
+    // started the game so as to ignore hang-ups keeps it so.
     if (!offscreen && !SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE)) {
-        catchesHangUp = std::signal(SIGHUP, EndAsTerminated) != SIG_IGN;
-        if (!catchesHangUp) std::signal(SIGHUP, SIG_IGN);
+        struct sigaction hangUp{};
+        sigaction(SIGHUP, nullptr, &hangUp);
+        catchesHangUp = hangUp.sa_handler == SIG_DFL;
+        if (catchesHangUp) std::signal(SIGHUP, EndAsTerminated);
     }
 }
 
