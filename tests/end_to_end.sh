@@ -74,6 +74,127 @@ saves_kept() {
     fi
 }
 
+# own_display <name>: starts a display of the check's own, which ends with the check, and has the game use it.
+own_display() {
+    # Xvfb names the free display that it has taken once it is ready.
+    local display
+    read -r display < <(
+        echo $BASHPID >"$work/$1.xvfb.pid"
+        exec Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x720x24 3>&1 >&2
+    ) || fail "Xvfb did not start"
+    trap "kill \"\$(<'$work/$1.xvfb.pid')\"" EXIT
+    export DISPLAY=:$display SDL_VIDEODRIVER=x11
+}
+
+# quit_from_menu <process>: clicks the exit button's place until the game ends. The logo takes no clicks, so this
+# waits for the menu too.
+quit_from_menu() {
+    local window width
+    while kill -0 "$1" 2>/dev/null; do
+        if window=$(xdotool search --onlyvisible --limit 1 --class duskvale 2>/dev/null); then
+            # The window opens smaller than the screen, to leave room for a frame.
+            width=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | sed -n 's/^WIDTH=//p')
+            xdotool mousemove --window "$window" $((exit_button[0] * ${width:-1280} / 1280)) \
+                $((exit_button[1] * ${width:-1280} / 1280)) click 1 2>/dev/null || true
+        fi
+        sleep 0.5
+    done
+}
+
+real_window() {
+    own_display real-window
+    export XDG_DATA_HOME=$work/real-window
+
+    timeout $patience "$release/duskvale" 2>"$work/complaints.txt" &
+    local game=$!
+    quit_from_menu $game
+    wait $game || fail "the game ended with status $?: $(<"$work/complaints.txt")"
+    [[ -s $XDG_DATA_HOME/duskvale/save.json ]] || fail "the game wrote no save"
+}
+
+# A player's save, which the game must keep as it is whatever ends it: no save of the menu changes its coins.
+saved_coins=3348
+
+# start_on_save <folder>: starts the game in a session of its own on a player's save in <folder>, and sets `game` to
+# its process once the main menu has saved.
+start_on_save() {
+    mkdir -p "$1/duskvale"
+    local file
+    for file in save.json save.json.bak; do
+        cp "$root/tests/flow/pinned/save.json" "$1/duskvale/$file"
+        touch -d @0 "$1/duskvale/$file"
+    done
+    XDG_DATA_HOME=$1 setsid "$release/duskvale" 2>"$1/complaints.txt" &
+    game=$!
+    until [[ -n $(find "$1/duskvale/save.json" -newermt @0) ]]; do
+        kill -0 $game 2>/dev/null || fail "the game ended before the menu: $(<"$1/complaints.txt")"
+        sleep 0.5
+    done
+}
+
+# ends_as_closed <folder> <what was done>: the game ends soon, with status 0, its save whole and no draft left.
+ends_as_closed() {
+    local waited=0 status file
+    while kill -0 $game 2>/dev/null; do
+        ((waited++ < 120)) || {
+            kill $game
+            fail "the game lived on for a minute after $2"
+        }
+        sleep 0.5
+    done
+    set +e
+    wait $game
+    status=$?
+    set -e
+    ((status == 0)) || fail "after $2, the game ended with status $status: $(<"$1/complaints.txt")"
+    for file in save.json save.json.bak; do
+        grep -Eq "\"money\": ?$saved_coins," "$1/duskvale/$file" || fail "after $2, $file lost the player's coins"
+    done
+    [[ -z $(find "$1/duskvale" -name '*.tmp-*') ]] || fail "after $2, a draft was left beside the save"
+}
+
+# A terminal that closes, in the menu or while the game rests minimised, ends the game as a request to end it does.
+hang_up() {
+    local game
+    SDL_VIDEODRIVER=offscreen start_on_save "$work/hang-up/menu"
+    kill -HUP $game
+    ends_as_closed "$work/hang-up/menu" "a hang-up in the menu"
+
+    own_display hang-up
+    start_on_save "$work/hang-up/minimised"
+    minimise
+    kill -HUP $game
+    ends_as_closed "$work/hang-up/minimised" "a hang-up while minimised"
+}
+
+# minimise: takes the game's window off the screen, as a window manager does when it minimises it. Without a window
+# manager on the display, only taking the window away (unmapping it) reaches the game.
+minimise() {
+    local window
+    window=$(xdotool search --sync --onlyvisible --limit 1 --class duskvale)
+    xdotool windowminimize "$window"
+    xdotool windowunmap "$window"
+    echo "$window"
+}
+
+# Another program takes the game's window away: the game ends as a close does, whether it rests minimised or not.
+window_taken() {
+    local game window
+    own_display window-taken
+    c++ -o "$work/destroy_window" "$root/tests/end_to_end/destroy_window.cpp" -lX11
+
+    start_on_save "$work/window-taken/minimised"
+    window=$(minimise)
+    # The game rests until its window comes back, and then it has gone for good.
+    sleep 1
+    "$work/destroy_window" "$window"
+    ends_as_closed "$work/window-taken/minimised" "its window was destroyed while minimised"
+
+    start_on_save "$work/window-taken/shown"
+    "$work/destroy_window" "$(xdotool search --sync --onlyvisible --limit 1 --class duskvale)"
+    ends_as_closed "$work/window-taken/shown" "its window was destroyed while shown"
+}
+
 # money <file>: the permanent coins in a save.
 money() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["SaveAllGameGZ"]["money"])' "$1"; }
 
@@ -109,18 +230,14 @@ await_file() {
 
 # A copy whose lock file was taken away saves nothing over what a second copy saved meanwhile.
 lock_taken_away() {
-    local display data=$work/lock-taken-away
+    local data=$work/lock-taken-away
     mkdir -p "$data/duskvale"
     cp "$root/tests/flow/pinned/save.json" "$data/duskvale/save.json"
-    read -r display < <(
-        echo $BASHPID >"$work/lock-xvfb.pid"
-        exec Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x720x24 3>&1 >&2
-    ) || fail "Xvfb did not start"
-    trap 'kill "$(<"$work/lock-xvfb.pid")"' EXIT
-    export DISPLAY=:$display XDG_DATA_HOME=$data
+    own_display lock-taken-away
+    export XDG_DATA_HOME=$data
 
-    SDL_VIDEODRIVER=x11 timeout $patience "$release/duskvale" 2>"$data/first.txt" &
-    local first=$! second window
+    timeout $patience "$release/duskvale" 2>"$data/first.txt" &
+    local first=$! second
     # The main menu saves as it opens: a copy of the game is in the main menu once the save's copy is written.
     await_file "$data/duskvale/save.json.bak" || fail "the first copy of the game did not save"
     rm "$data/duskvale/save.json.lock"
@@ -133,15 +250,7 @@ json.dump(s, open(sys.argv[1], "w"))' "$data/duskvale/save.json"
     [[ $(money "$data/duskvale/save.json") == 9999 ]] || fail "the second copy of the game did not save"
 
     # The first copy quits from the menu, which saves.
-    while kill -0 $first 2>/dev/null; do
-        if window=$(xdotool search --onlyvisible --limit 1 --class duskvale 2>/dev/null); then
-            local width
-            width=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | sed -n 's/^WIDTH=//p')
-            xdotool mousemove --window "$window" $((exit_button[0] * ${width:-1280} / 1280)) \
-                $((exit_button[1] * ${width:-1280} / 1280)) click 1 2>/dev/null || true
-        fi
-        sleep 0.5
-    done
+    quit_from_menu $first
     wait $first || fail "the first copy ended with status $?: $(<"$data/first.txt")"
     kill $second
     wait $second || true
@@ -149,35 +258,9 @@ json.dump(s, open(sys.argv[1], "w"))' "$data/duskvale/save.json"
     grep -q "another copy of the game" "$data/first.txt" || fail "the first copy did not say why: $(<"$data/first.txt")"
 }
 
-real_window() {
-    # Xvfb names the free display that it has taken once it is ready.
-    local display
-    read -r display < <(
-        echo $BASHPID >"$work/xvfb.pid"
-        exec Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x720x24 3>&1 >&2
-    ) || fail "Xvfb did not start"
-    trap 'kill "$(<"$work/xvfb.pid")"' EXIT
-    export DISPLAY=:$display XDG_DATA_HOME=$work/real-window SDL_VIDEODRIVER=x11
-
-    timeout $patience "$release/duskvale" 2>"$work/complaints.txt" &
-    local game=$! window
-    # The logo takes no clicks, so clicking the exit button's place until the game ends waits for the menu too.
-    while kill -0 $game 2>/dev/null; do
-        if window=$(xdotool search --onlyvisible --limit 1 --class duskvale 2>/dev/null); then
-            # The window opens smaller than the screen, to leave room for a frame.
-            local width
-            width=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | sed -n 's/^WIDTH=//p')
-            xdotool mousemove --window "$window" $((exit_button[0] * ${width:-1280} / 1280)) \
-                $((exit_button[1] * ${width:-1280} / 1280)) click 1 2>/dev/null || true
-        fi
-        sleep 0.5
-    done
-    wait $game || fail "the game ended with status $?: $(<"$work/complaints.txt")"
-    [[ -s $XDG_DATA_HOME/duskvale/save.json ]] || fail "the game wrote no save"
-}
-
 checks=("$@")
-((${#checks[@]} > 0)) || checks=(campaign monkey tour_en tour_zh no_display saves_kept saves_linked lock_taken_away real_window)
+((${#checks[@]} > 0)) || checks=(campaign monkey tour_en tour_zh no_display saves_kept saves_linked lock_taken_away real_window hang_up
+    window_taken)
 rm -rf "$work"
 mkdir -p "$work"
 

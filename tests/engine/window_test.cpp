@@ -1,5 +1,9 @@
 #include "engine/platform/window.h"
 
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/console.h"
@@ -58,6 +62,40 @@ TEST(Window, DrawsWithoutAScreenAndReportsABrokenPageOnce) {
     const std::size_t sizeInHeader = 16;
     EXPECT_EQ(ReadFile(folder.path + "/shot.png").substr(sizeInHeader, 8), "\0\0\0\x64\0\0\0\x32"s);
     EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("bad.qoi")));
+}
+
+using SignalHandler = void (*)(int);
+
+SignalHandler HangUpHandler() {
+    struct sigaction current{};
+    sigaction(SIGHUP, nullptr, &current);
+    return current.sa_handler;
+}
+
+TEST(Window, QuitsAfterAHangUpAsAfterARequestToEndUnlessHangUpsAreIgnored) {
+    // A driver that needs no display, and takes the request to end as on a player's machine.
+    const char* const driver = std::getenv("SDL_VIDEODRIVER");
+    const std::optional<std::string> driverBefore = driver ? std::optional<std::string>(driver) : std::nullopt;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    {
+        World world;
+        Window window({});
+        std::raise(SIGHUP);
+        window.Run();
+        EXPECT_TRUE(world.QuitRequested());
+    }
+    EXPECT_EQ(HangUpHandler(), SIG_DFL) << "a hang-up is handled otherwise than before the window";
+
+    // A player who started the game so as to ignore hang-ups keeps it so.
+    std::signal(SIGHUP, SIG_IGN);
+    {
+        const World world;
+        const Window window({});
+        EXPECT_EQ(HangUpHandler(), SIG_IGN);
+    }
+    EXPECT_EQ(HangUpHandler(), SIG_IGN);
+    std::signal(SIGHUP, SIG_DFL);
+    driverBefore ? setenv("SDL_VIDEODRIVER", driverBefore->c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST(Screen, KeepsItsShapeBetweenBarsWhereTheWindowIsNarrowerThanFourThirdsOrWiderThanTwentyOneNinths) {

@@ -1,8 +1,12 @@
 #include "engine/platform/video_system.h"
 
+#include <csignal>
 #include <string_view>
 
+#include <signal.h>
+
 #include "engine/platform/sdl_handle.h"
+#include "engine/platform/window_loss.h"
 
 namespace engine {
 namespace {
@@ -20,6 +24,12 @@ std::string VisibleDrivers() {
     return names;
 }
 
+/// A terminal that closes ends the game as a request to end it does, which SDL turns into a quit after the frame;
+/// the hang-up itself would end the game at once, even in the middle of a save.
+void EndAsTerminated(int) {
+    std::raise(SIGTERM);
+}
+
 }  // namespace
 
 VideoSystem::VideoSystem(bool offscreen) {
@@ -30,6 +40,7 @@ VideoSystem::VideoSystem(bool offscreen) {
     } else {
         // The environment's `SDL_VIDEODRIVER` overrules this.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers().c_str());
+        window_loss::Prepare();
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -41,9 +52,19 @@ VideoSystem::VideoSystem(bool offscreen) {
     }
     // An input method, as for Chinese, would swallow the letter keys.
     SDL_StopTextInput();
+    // Only where SDL turns the request to end into a quit, and where nothing else has taken the hang-up: a player who
+    // started the game so as to ignore hang-ups keeps it so.
+    if (!offscreen && !SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE)) {
+        struct sigaction hangUp{};
+        sigaction(SIGHUP, nullptr, &hangUp);
+        catchesHangUp = hangUp.sa_handler == SIG_DFL;
+        if (catchesHangUp) std::signal(SIGHUP, EndAsTerminated);
+    }
 }
 
 VideoSystem::~VideoSystem() {
+    // Once SDL has quit, the request to end would end the game at once again.
+    if (catchesHangUp) std::signal(SIGHUP, SIG_DFL);
     SDL_Quit();
 }
 

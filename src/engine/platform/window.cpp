@@ -17,6 +17,7 @@
 #include "engine/platform/graphics_device.h"
 #include "engine/platform/input_feeder.h"
 #include "engine/platform/video_system.h"
+#include "engine/platform/window_loss.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -127,7 +128,8 @@ struct Window::Native {
     }
 
     void Handle(const SDL_Event& event) {
-        if (event.type == SDL_QUIT) World::Current().Quit();
+        // A window that another program took away is closed as surely as one that the player closed.
+        if (event.type == SDL_QUIT || window_loss::Tells(event)) World::Current().Quit();
         Vec2i size(0);
         SDL_GetWindowSize(window.get(), &size.x, &size.y);
         input.Handle(event, size);
@@ -174,6 +176,7 @@ Window::Window(const Settings& settings) {
         }
     }
     SDL_ShowWindow(&window);
+    window_loss::Watch(window);
     native->MatchSizes();
     World::Current().windowHider = [&window] { SDL_HideWindow(&window); };
 }

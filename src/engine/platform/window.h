@@ -41,7 +41,8 @@ public:
     explicit Window(const Settings& settings);
     ~Window();
 
-    /// Steps and draws in real time until the game quits or the window is closed.
+    /// Steps and draws in real time, resting while minimised, until the game quits or the window is closed, or is
+    /// destroyed by another program.
     void Run();
     DrawStats Draw();
     /// Draws, and writes the picture as a PNG file.
