@@ -131,6 +131,14 @@ void JudgeMissingRecord(SavedFile& file, const SavedFile* copy, const SavedRecor
     if (!copy) file.changes.push_back(fmt::format("lacks {}, which starts afresh", record.key));
 }
 
+void JudgeRecord(SavedFile& file, const SavedFile* copy, const SavedRecord& record, const RecordCheck& check) {
+    if (file.values.contains(record.key)) {
+        JudgeHeldRecord(file, copy, record, check);
+    } else {
+        JudgeMissingRecord(file, copy, record);
+    }
+}
+
 // Alone, a member is written between "{\n" and "\n}"; among others, it follows ",\n". The game's own keys never give
 // way: if they alone leave too little room, the file is still read whole, since the bounds of a write are those of a
 // read.
@@ -201,13 +209,7 @@ void JudgeSavedFile(SavedFile& file, const SavedFile* copy, const SaveRules& rul
     if (file.state != State::Good) return;
     try {
         file.values = ParseVersioned(file.text, rules.version);
-        for (const SavedRecord& record : rules.records) {
-            if (file.values.contains(record.key)) {
-                JudgeHeldRecord(file, copy, record, rules.check);
-            } else {
-                JudgeMissingRecord(file, copy, record);
-            }
-        }
+        for (const SavedRecord& record : rules.records) JudgeRecord(file, copy, record, rules.check);
         LeaveRoomToGrow(file, rules);
     } catch (const NewerVersion& newer) {
         file.state = State::Newer;
