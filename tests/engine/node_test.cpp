@@ -192,7 +192,8 @@ TEST_F(Nodes, AHookThatThrowsWhileItsNodeIsDestroyedStillLetsTheWholeTreeGo) {
         heard.insert(heard.end(), {"doomed disable", "doomed destroy", "child disable", "child destroy"});
         std::vector<std::string> lines;
         std::vector<std::string> reported;
-        for (std::string& line : Take()) (line.find("faulty") != std::string::npos ? reported : lines).push_back(std::move(line));
+        for (std::string& line : Take())
+            (line.find("faulty") != std::string::npos ? reported : lines).push_back(std::move(line));
         EXPECT_EQ(lines, heard) << what << ": every hook has run";
         if (later) {
             EXPECT_THAT(reported, ElementsAre(HasSubstr("another faulty hook"))) << what;
@@ -352,16 +353,16 @@ TEST(NodesAtTheWorldsEnd, LoadsAndNewNodesAreRefusedAndEveryNodeIsDestroyedOnce)
         {
             World world;
             for (const char* name : {"first", "second", "extra"}) {
-                SceneList().Register(name, [name](Scene& scene) {
-                    scene.AddRoot(std::string(name) + " witness").Add<Witness>();
-                });
+                SceneList().Register(
+                    name, [name](Scene& scene) { scene.AddRoot(std::string(name) + " witness").Add<Witness>(); });
             }
             tried.ready(*SceneList().Load("first"));
             SceneList().Load("second", LoadSceneMode::Additive);
         }
         ExpectEachHookOnce(lines, tried.what);
         EXPECT_LT(Breeder::made, Breeder::kBound) << tried.what << ": the world's end has ended";
-        EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.find("while the world ends") != std::string::npos; }),
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [](const auto& line) { return line.find("while the world ends") != std::string::npos; }),
                   tried.refused ? 1 : 0)
             << tried.what;
     }
