@@ -120,8 +120,9 @@ public:
     bool IsActive() const { return active; }
     /// It and all its ancestors are active.
     bool IsActiveInTree() const { return activeInTree; }
-    /// Names its present life: the handle reads stale once it stops being active in the tree, as a pooled object
-    /// does when it is parked. See `LifeRef`.
+    /// Names its present life: the handle reads stale once it next stops being active in the tree, as a pooled
+    /// object does when it is parked. Taken while it is parked, it reads alive until the next parking, or until the node's memory is
+    /// freed. See `LifeRef`.
     Handle<NodeCore> Life() const { return Cores().Life(coreSlot.index); }
     /// The index of its core, for walks that should not touch the rest of the node.
     std::uint32_t CoreIndex() const { return coreSlot.index; }
@@ -200,7 +201,8 @@ public:
 };
 
 /// A `Ref` that also reads as null once its node stops being active in the tree: once a pooled object is parked, or
-/// its node is switched off or destroyed. For code that has called something that may park what it works on.
+/// its node is switched off or destroyed. For code that has called something that may park what it works on. Taken
+/// of a node that is not active in the tree, it reads alive until the node next stops being so, or is destroyed.
 template <class T>
 class LifeRef {
 public:
