@@ -121,8 +121,8 @@ public:
     /// It and all its ancestors are active.
     bool IsActiveInTree() const { return activeInTree; }
     /// Names its present life: the handle reads stale once it next stops being active in the tree, as a pooled
-    /// object does when it is parked. Taken while it is parked, it reads alive until the next parking, or until the node's memory is
-    /// freed. See `LifeRef`.
+    /// object does when it is parked. Taken while it is parked, it reads alive until the next parking, or until the
+    /// node's memory is freed. See `LifeRef`.
     Handle<NodeCore> Life() const { return Cores().Life(coreSlot.index); }
     /// The index of its core, for walks that should not touch the rest of the node.
     std::uint32_t CoreIndex() const { return coreSlot.index; }
