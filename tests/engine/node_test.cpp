@@ -329,6 +329,8 @@ TEST(NodesAtTheWorldsEnd, LoadsAndNewNodesAreRefusedAndEveryNodeIsDestroyedOnce)
          }},
         {"a single load from a node kept across scenes",
          [&keep](Scene&) { keep("keeper").destroy = [] { SceneList().Load("extra"); }; }},
+        {"an asynchronous load from a node kept across scenes",
+         [&keep](Scene&) { keep("keeper").destroy = [] { SceneList().LoadAsync("extra"); }; }},
         {"a node made by a node kept across scenes",
          [&keep](Scene&) { keep("keeper").destroy = [] { Node::Create("made").Add<Witness>(); }; }},
         {"a node that makes one like itself",
