@@ -107,19 +107,34 @@ TEST_F(Handles, ATableRefusesAGiveBackThatWouldHandOneSlotToTwoOwners) {
     const Handle<Kept> second = table.Take();
     ASSERT_EQ(second.index, first.index);
 
-    // Each is refused by `Give` with a throw, and by the destructors' give-back with a line on the console.
+    // A slot table, whose slot has an owner who has filled its item.
+    SlotTable<Record, Kept> slots;
+    const Handle<Kept> firstSlot = slots.Take();
+    slots.Give(firstSlot);
+    const Handle<Kept> secondSlot = slots.Take();
+    slots.At(secondSlot).value = 7;
+
+    // Each is refused by `Give` with a throw, and by the destructors' give-back with a line on the console; a slot
+    // table's refusal leaves the owner's item as it was.
     struct Case {
         const char* what;
         Handle<Kept> handle;
+        bool toSlots = false;
     };
-    const auto refuse = [&table](const Case& refused) {
+    const auto refuse = [&table, &slots](const Case& refused) {
+        if (refused.toSlots) {
+            EXPECT_THROW(slots.Give(refused.handle), std::logic_error) << refused.what;
+            return;
+        }
         EXPECT_THROW(table.Give(refused.handle), std::logic_error) << refused.what;
         EXPECT_FALSE(table.GiveOrReport(refused.handle)) << refused.what;
     };
-    for (const Case& refused :
-         {Case{"stale", first}, Case{"foreign", {5, second.generation}}, Case{"null", Handle<Kept>::kNone}}) {
+    for (const Case& refused : {Case{"stale", first}, Case{"foreign", {5, second.generation}},
+                                Case{"null", Handle<Kept>::kNone}, Case{"stale, to a slot table", firstSlot, true}}) {
         refuse(refused);
         EXPECT_TRUE(table.IsAlive(second)) << refused.what << ": the slot's owner keeps it";
+        EXPECT_EQ(slots.Get(secondSlot), &slots.At(secondSlot)) << refused.what;
+        EXPECT_EQ(slots.At(secondSlot).value, 7) << refused.what;
     }
     table.Give(second);
     refuse({"twice", second});
@@ -141,18 +156,28 @@ TEST(HandlesAcrossTables, ATableThatOnlyTookStillLiftsTheGenerationsOfTheNext) {
 TEST(HandlesAcrossWorlds, ARefThatOutlivesItsWorldMatchesNothingInTheNext) {
     Ref<Node> kept;
     std::optional<LifeRef<Node>> keptLife;
+    // The second life of the core of a node that outlives its world, which ends none of it: the highest generation
+    // that the world handed out.
+    Handle<NodeCore> secondLife;
+    std::unique_ptr<Node> outliving;
     {
         World first;
-        // Made as the next world's first node will be, in a slot of the same number.
+        // Made as the next world's first nodes will be, in slots of the same numbers.
         kept = Node::Create("kept");
         keptLife = LifeRef<Node>(*kept);
         ASSERT_TRUE(kept);
+        outliving = std::make_unique<Node>();
+        outliving->SetActive(false);
+        secondLife = outliving->Life();
+        ASSERT_TRUE(first.Cores().IsAlive(secondLife));
     }
     EXPECT_FALSE(kept) << "no world";
+    outliving.reset();
     World second;
     for (int i = 0; i < 100; ++i) Node::Create("new");
     EXPECT_FALSE(kept);
     EXPECT_FALSE(keptLife->Get());
+    EXPECT_FALSE(second.Cores().IsAlive(secondLife));
 }
 
 TEST(HandlesAcrossWorlds, ANodeThatOutlivesItsWorldGoesQuietlyWithoutOneAndLeavesTheNextWorldsSlotsAlone) {

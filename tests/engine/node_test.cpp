@@ -41,6 +41,32 @@ void Throw() {
     throw std::runtime_error("a faulty hook");
 }
 
+/// Another fault, told apart from the first.
+void ThrowAgain() {
+    throw std::runtime_error("another faulty hook");
+}
+
+/// Makes a node like its own when it is destroyed, up to a bound that only a world's end without end reaches.
+struct Breeder : Component {
+    void OnDestroy() override {
+        if (++made < kBound) Node::Create("bred").Add<Breeder>();
+    }
+    static constexpr int kBound = 1000;
+    static inline int made = 0;
+};
+
+/// Expects every node that a witness saw enabled to have been enabled, disabled and destroyed once each.
+void ExpectEachHookOnce(const std::vector<std::string>& lines, const std::string& what) {
+    constexpr std::string_view kEnabled = " enable";
+    for (const std::string& line : lines) {
+        if (!line.ends_with(kEnabled)) continue;
+        const std::string node = line.substr(0, line.size() - kEnabled.size());
+        for (const char* hook : {" enable", " disable", " destroy"}) {
+            EXPECT_EQ(std::ranges::count(lines, node + hook), 1) << what << ": " << node << hook;
+        }
+    }
+}
+
 using Nodes = EngineFixture;
 
 TEST_F(Nodes, HooksRunInOrderOnceTheWholeTemplateStands) {
@@ -124,16 +150,22 @@ TEST_F(Nodes, ADestroyHookThatTakesOutADescendantSavesItWithoutSwitchingItOff) {
 }
 
 TEST_F(Nodes, AHookThatThrowsWhileItsNodeIsDestroyedStillLetsTheWholeTreeGo) {
+    using Hook = std::function<void()> Meddler::*;
     struct Case {
         const char* what;
-        std::function<void()> Meddler::* hook;
+        Hook hook;
         bool atOnce;
+        /// Also throws, after the first: only the first goes on, and this one is written to the console.
+        Hook later = nullptr;
     };
-    for (const auto& [what, hook, atOnce] :
+    for (const auto& [what, hook, atOnce, later] :
          {Case{"OnDisable, at once", &Meddler::disable, true}, Case{"OnDestroy, at once", &Meddler::destroy, true},
-          Case{"OnDestroy, at the frame's end", &Meddler::destroy, false}}) {
+          Case{"OnDestroy, at the frame's end", &Meddler::destroy, false},
+          Case{"OnDisable, then OnDestroy", &Meddler::disable, true, &Meddler::destroy}}) {
         Node& doomed = Node::Create("doomed");
-        doomed.Add<Meddler>().*hook = Throw;
+        auto& meddler = doomed.Add<Meddler>();
+        meddler.*hook = Throw;
+        if (later) meddler.*later = ThrowAgain;
         doomed.Add<Witness>();
         const Ref<Node> refs[] = {doomed, doomed.AddChild("child")};
         refs[1]->Add<Witness>();
@@ -141,15 +173,33 @@ TEST_F(Nodes, AHookThatThrowsWhileItsNodeIsDestroyedStillLetsTheWholeTreeGo) {
         Take();
 
         std::vector<std::string> heard;
-        if (atOnce) {
-            EXPECT_THROW(doomed.DestroyNow(), std::runtime_error) << what;
-        } else {
-            doomed.Destroy();
-            EXPECT_THROW(Step(), std::runtime_error) << what;
-            heard = {"doomed update", "child update"};
-        }
+        const auto destroy = [&doomed, atOnce, this] {
+            try {
+                if (atOnce) {
+                    doomed.DestroyNow();
+                } else {
+                    doomed.Destroy();
+                    Step();
+                }
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "a faulty hook") << "the first failure goes on";
+                return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(destroy()) << what;
+        if (!atOnce) heard = {"doomed update", "child update"};
         heard.insert(heard.end(), {"doomed disable", "doomed destroy", "child disable", "child destroy"});
-        EXPECT_EQ(Take(), heard) << what << ": every hook has run";
+        std::vector<std::string> lines;
+        std::vector<std::string> reported;
+        for (std::string& line : Take())
+            (line.find("faulty") != std::string::npos ? reported : lines).push_back(std::move(line));
+        EXPECT_EQ(lines, heard) << what << ": every hook has run";
+        if (later) {
+            EXPECT_THAT(reported, ElementsAre(HasSubstr("another faulty hook"))) << what;
+        } else {
+            EXPECT_THAT(reported, IsEmpty()) << what;
+        }
         EXPECT_FALSE(refs[0] || refs[1]) << what;
         EXPECT_TRUE(SceneList().Active().Roots().empty()) << what;
     }
@@ -184,6 +234,177 @@ TEST_F(Nodes, ALoadFromADestroyHookOfANodeInASceneThatItWouldClearIsRefused) {
     EXPECT_THROW(SceneList().Load("next"), std::logic_error);
     ASSERT_EQ(SceneList().Active().Roots().size(), 1u) << "the outer load has gone on";
     EXPECT_EQ(SceneList().Active().Roots().front()->name, "new");
+}
+
+TEST_F(Nodes, ALoadThatIsRefusedChangesNothing) {
+    SceneList().Register("one", [](Scene& scene) { scene.AddRoot("one witness").Add<Witness>(); });
+    SceneList().Register("beside", [](Scene& scene) { scene.AddRoot("beside witness").Add<Witness>(); });
+    SceneList().Load("one");
+    SceneList().Load("beside", LoadSceneMode::Additive);
+    for (const bool atOnce : {true, false}) {
+        const std::string what = atOnce ? "at once" : "at the frame's end";
+        Node& doomed = Node::Create("doomed");
+        doomed.Add<Meddler>().destroy = [] { SceneList().Load("one"); };
+        Take();
+        if (atOnce) {
+            EXPECT_THROW(doomed.DestroyNow(), std::logic_error) << what;
+        } else {
+            doomed.Destroy();
+            EXPECT_THROW(Step(), std::logic_error) << what;
+        }
+        EXPECT_THAT(Take(), testing::Not(Contains(HasSubstr("destroy")))) << what << ": nothing else was destroyed";
+        EXPECT_EQ(SceneList().Active().Roots().size(), 1u) << what;
+        ASSERT_NE(SceneList().Find("beside"), nullptr) << what;
+        EXPECT_EQ(SceneList().Find("beside")->Roots().size(), 1u) << what;
+    }
+}
+
+TEST(NodesInLoads, ALoadFromAHookOfAnotherLoadIsRefusedOrWaitsAndTheOuterLoadCompletes) {
+    struct Case {
+        const char* what;
+        /// The hook, of an old scene's node or of the new one's, that asks for the second load.
+        std::function<void()> Meddler::* hook;
+        LoadSceneMode mode;
+        bool async;
+    };
+    for (const auto& [what, hook, mode, async] :
+         {Case{"additive, from a destroy hook", &Meddler::destroy, LoadSceneMode::Additive, false},
+          Case{"additive, from a creation hook", &Meddler::enable, LoadSceneMode::Additive, false},
+          Case{"single and asynchronous, from a destroy hook", &Meddler::destroy, LoadSceneMode::Single, true},
+          Case{"single, from a creation hook", &Meddler::enable, LoadSceneMode::Single, false}}) {
+        World world;
+        const auto ask = [mode, async] {
+            if (async) {
+                SceneList().LoadAsync("side", mode);
+            } else {
+                SceneList().Load("side", mode);
+            }
+        };
+        SceneList().Register("one", [&](Scene& scene) {
+            Meddler& meddler = scene.AddRoot("old").Add<Meddler>();
+            if (hook == &Meddler::destroy) meddler.destroy = ask;
+        });
+        SceneList().Register("two", [&](Scene& scene) {
+            Meddler& meddler = scene.AddRoot("new").Add<Meddler>();
+            if (hook == &Meddler::enable) meddler.enable = ask;
+            scene.AddRoot("after");
+        });
+        SceneList().Register("side", [](Scene& scene) { scene.AddRoot("side"); });
+        SceneList().Load("one");
+        try {
+            SceneList().Load("two");
+            EXPECT_TRUE(async) << what << ": refused";
+        } catch (const std::logic_error& error) {
+            EXPECT_FALSE(async) << what;
+            EXPECT_THAT(error.what(), HasSubstr("\"side\" was not loaded: \"two\" was loading")) << what;
+        }
+        EXPECT_EQ(SceneList().Active().Name(), "two") << what;
+        EXPECT_EQ(SceneList().Active().Roots().size(), 2u) << what << ": the outer load has completed";
+        EXPECT_EQ(SceneList().Find("side"), nullptr) << what;
+        while (SceneList().IsLoading()) world.Step(0.02f);
+        EXPECT_EQ(SceneList().Active().Name(), async ? "side" : "two") << what << ": and the second one after it";
+    }
+}
+
+TEST(NodesAtTheWorldsEnd, LoadsAndNewNodesAreRefusedAndEveryNodeIsDestroyedOnce) {
+    /// A node kept across scenes, with a witness.
+    const auto keep = [](const char* name) -> Meddler& {
+        Node& node = Node::Create(name);
+        node.KeepAcrossScenes();
+        node.Add<Witness>();
+        return node.Add<Meddler>();
+    };
+    struct Case {
+        const char* what;
+        /// Readies the nodes whose hooks meddle, beside the first scene.
+        std::function<void(Scene& first)> ready;
+        bool refused = true;
+    };
+    const Case cases[] = {
+        {"an additive load from a scene's node, with two scenes loaded",
+         [](Scene& first) {
+             first.AddRoot("meddler").Add<Meddler>().destroy = [] {
+                 SceneList().Load("extra", LoadSceneMode::Additive);
+             };
+         }},
+        {"a single load from a node kept across scenes",
+         [&keep](Scene&) { keep("keeper").destroy = [] { SceneList().Load("extra"); }; }},
+        {"an asynchronous load from a node kept across scenes",
+         [&keep](Scene&) { keep("keeper").destroy = [] { SceneList().LoadAsync("extra"); }; }},
+        {"a node made by a node kept across scenes",
+         [&keep](Scene&) { keep("keeper").destroy = [] { Node::Create("made").Add<Witness>(); }; }},
+        {"a node that makes one like itself",
+         [](Scene& first) {
+             Node& breeder = first.AddRoot("breeder");
+             breeder.Add<Breeder>();
+             breeder.Add<Witness>();
+         }},
+        {"a node moved into a scene that has been cleared",
+         [&keep](Scene&) {
+             Meddler& keeper = keep("keeper");
+             Node& moved = keeper.GetNode().AddChild("moved");
+             moved.Add<Witness>();
+             keeper.destroy = [&moved] { moved.MoveToScene(SceneList().Active()); };
+         },
+         false},
+    };
+    for (const Case& tried : cases) {
+        std::vector<std::string> lines;
+        const console::Capture capture([&lines](auto, std::string_view line) { lines.emplace_back(line); });
+        Breeder::made = 0;
+        {
+            World world;
+            for (const char* name : {"first", "second", "extra"}) {
+                SceneList().Register(
+                    name, [name](Scene& scene) { scene.AddRoot(std::string(name) + " witness").Add<Witness>(); });
+            }
+            tried.ready(*SceneList().Load("first"));
+            SceneList().Load("second", LoadSceneMode::Additive);
+        }
+        ExpectEachHookOnce(lines, tried.what);
+        EXPECT_LT(Breeder::made, Breeder::kBound) << tried.what << ": the world's end has ended";
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [](const auto& line) { return line.find("while the world ends") != std::string::npos; }),
+                  tried.refused ? 1 : 0)
+            << tried.what;
+    }
+}
+
+TEST_F(Nodes, ANodeOutsideAnyTreeIsDestroyedOrRefusesToMove) {
+    Node& elsewhere = Node::Create("elsewhere");
+    struct Case {
+        const char* what;
+        std::function<void(Node&)> act;
+        /// Or else it works.
+        bool refused;
+    };
+    for (const auto& [what, act, refused] :
+         {Case{"destroyed", [](Node& node) { node.DestroyNow(); }, false},
+          Case{"given a parent", [&elsewhere](Node& node) { node.SetParent(&elsewhere); }, true},
+          Case{"moved to the top of its scene", [](Node& node) { node.SetParent(nullptr); }, true},
+          Case{"made its parent's first child", [](Node& node) { node.SetAsFirstSibling(); }, true},
+          Case{"made its parent's last child", [](Node& node) { node.SetAsLastSibling(); }, true}}) {
+        const auto alone = std::make_unique<Node>();
+        alone->name = "alone";
+        alone->Add<Witness>();
+        Take();
+        if (refused) {
+            EXPECT_THROW(act(*alone), std::logic_error) << what;
+            EXPECT_THAT(Take(), IsEmpty()) << what;
+            EXPECT_EQ(alone->Parent(), nullptr) << what;
+        } else {
+            const Ref<Node> ref = alone.get();
+            act(*alone);
+            EXPECT_THAT(Take(), ElementsAre("alone disable", "alone destroy")) << what;
+            EXPECT_FALSE(ref) << what;
+        }
+    }
+    // A top-level node that has been destroyed has left its tree too, and is let be.
+    Node& destroyed = Node::Create("destroyed");
+    destroyed.DestroyNow();
+    destroyed.SetAsFirstSibling();
+    destroyed.SetParent(&elsewhere);
+    EXPECT_EQ(elsewhere.ChildCount(), 0);
 }
 
 TEST_F(Nodes, AComponentThatALaterOneWakesWhileStartingStillStarts) {

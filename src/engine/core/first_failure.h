@@ -6,7 +6,8 @@
 namespace engine {
 
 /// For work that has to be finished whatever a hook in it throws, such as a destruction: keeps the first exception
-/// while the rest goes on, and throws it on at the end.
+/// while the rest goes on, and throws it on at the end. Each later one is written to the console as an error, so that
+/// none goes unheard.
 class FirstFailure {
 public:
     template <class Call>
@@ -14,7 +15,7 @@ public:
         try {
             call();
         } catch (...) {
-            if (!first) first = std::current_exception();
+            Keep(std::current_exception());
         }
     }
     void ThrowIfAny() {
@@ -22,6 +23,8 @@ public:
     }
 
 private:
+    void Keep(std::exception_ptr failure) noexcept;
+
     std::exception_ptr first;
 };
 

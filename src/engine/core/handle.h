@@ -8,9 +8,11 @@
 
 namespace engine {
 
-/// Names one life of one slot of a `HandleTable<T>`, a table of `T`s: a handle of one kind of table does not fit
-/// another. The table moves the slot's generation on when that life ends, and from then on the handle reads as
-/// stale: this is how the engine asks whether anything is still there. `T` only names the kind; it may be incomplete.
+/// Names one life of one slot of a `HandleTable<T>`, a table of `T`s. A handle of one kind does not convert to
+/// another kind, but a braced pair of numbers makes a handle of whatever kind is asked for, and nothing tells two
+/// tables of one kind apart. The table moves the slot's generation on when that life ends, and from then on the
+/// handle reads as stale: this is how the engine asks whether anything is still there. `T` only names the kind; it
+/// may be incomplete.
 template <class T>
 struct Handle {
     /// Names nothing in any table, since tables start their generations above 0.
@@ -61,8 +63,9 @@ void ReportGiveBack(std::uint32_t index, std::uint32_t generation, const char* w
 
 /// Hands out slots, lowest first, and names each life of a slot by a `Handle<T>`. A slot is taken by its owner, may
 /// live several lives while it is taken (a node is switched off and on again), and is given back by the handle with
-/// which it was taken. Every table starts its generations above all that an earlier table of the process handed out,
-/// so a handle that outlives its table, kept in a static say, names nothing in any later one.
+/// which it was taken. Every table starts its generations above all that the tables of the process which have ended
+/// by then handed out, so a handle that outlives its table, kept in a static say, names nothing in any later one.
+/// Tables that live at the same time start alike.
 template <class T>
 class HandleTable {
 public:
@@ -94,9 +97,10 @@ public:
     void End(Id life) {
         if (IsAlive(life)) MoveOn(life.index);
     }
-    /// Ends the slot's present life and frees it, to be taken again. Throws, in every build, for a handle that this
-    /// table never handed out, for a slot that is free, and for a handle with which the slot was not taken: each
-    /// would hand one slot to two owners, or read out of range.
+    /// Ends the slot's present life and frees it, to be taken again. Throws, in every build, for a slot beyond the
+    /// table's, for a slot that is free, and for a generation other than the one with which the slot was taken: each
+    /// would hand one slot to two owners, or read out of range. That handle gives the slot back also once its life
+    /// has ended, and only the numbers are checked: another table's handle whose numbers match is taken too.
     void Give(Id taken) {
         if (const char* why = Refusal(taken)) detail::RefuseGiveBack(taken.index, taken.generation, why);
         Free(taken.index);
@@ -123,7 +127,7 @@ public:
 private:
     /// Why a give-back by `taken` is refused, or null when it is not.
     const char* Refusal(Id taken) const {
-        if (taken.index >= Count()) return "to a table that never handed it out";
+        if (taken.index >= Count()) return "to a table that has no such slot";
         if (takenAs[taken.index] == 0) return "while it was free: it was given back twice";
         if (takenAs[taken.index] != taken.generation) return "by a stale handle: another owner has it now";
         return nullptr;

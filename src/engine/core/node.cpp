@@ -8,7 +8,13 @@
 
 namespace engine {
 
-Node::Node() : coreSlot(Cores().Take(*this)) {}
+Node::Node() : coreSlot(TakeCore(*this)) {}
+
+Handle<NodeCore> Node::TakeCore(Node& node) {
+    World& world = World::Current();
+    if (world.IsEnding()) throw std::logic_error("no node can be made while the world ends");
+    return world.Cores().Take(node);
+}
 
 Node::~Node() {
     if (World* world = World::IfAny()) world->Cores().GiveOrReport(coreSlot);
@@ -42,7 +48,8 @@ void Node::DestroyNow() {
     FirstFailure failures;
     RunEndHooks(failures);
     EndTreeLives();
-    WorldState<Lifecycle>().Bury(Detach());
+    // One that was made on its own, outside any tree, stays with whoever holds it.
+    if (ParentOrTrunk()) WorldState<Lifecycle>().Bury(Detach());
     failures.ThrowIfAny();
 }
 
@@ -102,8 +109,13 @@ Node* Node::Ancestor(int levels) const {
     return node;
 }
 
+Node& Node::Holder() const {
+    if (Node* holder = ParentOrTrunk()) return *holder;
+    throw std::logic_error("\"" + name + "\" is in no tree: it was made on its own, outside any, or destroyed");
+}
+
 std::unique_ptr<Node> Node::Detach() {
-    Node& holder = *ParentOrTrunk();
+    Node& holder = Holder();
     const auto place = holder.children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     holder.children.erase(place);
@@ -143,7 +155,7 @@ Scene& Node::GetScene() const {
     SceneList().ForEach([&found, top](Scene& scene) {
         if (&scene.trunk == top) found = &scene;
     });
-    if (!found) throw std::logic_error("\"" + name + "\" is destroyed, and in no scene");
+    if (!found) throw std::logic_error("\"" + name + "\" is in no scene: it was made outside any tree, or destroyed");
     return *found;
 }
 
@@ -160,13 +172,15 @@ Node& Node::Child(std::string_view childName) const {
 }
 
 int Node::SiblingIndex() const {
-    const auto& siblings = ParentOrTrunk()->children;
+    const auto& siblings = Holder().children;
     const auto isThis = [this](const auto& sibling) { return sibling.get() == this; };
     return static_cast<int>(std::find_if(siblings.begin(), siblings.end(), isThis) - siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
-    Node& holder = *ParentOrTrunk();
+    // As a change of parent, a change of place does nothing to a node that is being destroyed.
+    if (dying) return;
+    Node& holder = Holder();
     const auto first = holder.children.begin();
     const auto from = first + SiblingIndex();
     const auto to = first + std::clamp(index, 0, holder.ChildCount() - 1);

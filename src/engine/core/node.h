@@ -17,6 +17,7 @@ class Scene;
 /// A named place in a scene, with children and components. Its parent owns it; keep a `Ref` to it.
 class Node final : public Object {
 public:
+    /// Outside any tree, held by its maker. Refused with a throw while the world ends.
     Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -29,7 +30,9 @@ public:
     /// At the end of the frame.
     void Destroy();
     /// Runs the hooks, leaves the tree and empties every `Ref` now; the memory lasts until the frame ends. A hook that
-    /// throws stops none of this: the first exception is thrown on once the node and its subtree are gone.
+    /// throws stops none of this: the first exception is thrown on once the node and its subtree are gone, and the
+    /// others are written to the console as errors. A node made on its own, outside any tree, stays with whoever
+    /// holds it.
     void DestroyNow();
 
     // Components
@@ -87,6 +90,8 @@ public:
     Node* Parent() const;
     Node* Ancestor(int levels) const;
     /// Becomes the last child, keeping its local rotation and scale. Null puts it at the top of the scene it is in.
+    /// Does nothing to a node that is being destroyed, and throws for one made outside any tree, which this node's
+    /// tree cannot take from whoever holds it.
     void SetParent(Node* newParent, bool keepWorldPosition = true);
     /// Becomes a top-level node of `scene`, at the same place.
     void MoveToScene(Scene& scene);
@@ -101,10 +106,12 @@ public:
     /// The direct child of that name: `Child` throws when there is none, `Find` gives null.
     Node& Child(std::string_view childName) const;
     Node* Find(std::string_view childName) const;
+    /// Throws for a node in no tree.
     int SiblingIndex() const;
+    /// Does nothing to a node that is being destroyed, and throws for one made outside any tree.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(ParentOrTrunk()->ChildCount() - 1); }
+    void SetAsLastSibling() { SetSiblingIndex(dying ? 0 : Holder().ChildCount() - 1); }
 
     // Being active
 
@@ -113,8 +120,9 @@ public:
     bool IsActive() const { return active; }
     /// It and all its ancestors are active.
     bool IsActiveInTree() const { return activeInTree; }
-    /// Names its present life: the handle reads stale once it stops being active in the tree, as a pooled object
-    /// does when it is parked. See `LifeRef`.
+    /// Names its present life: the handle reads stale once it next stops being active in the tree, as a pooled
+    /// object does when it is parked. Taken while it is parked, it reads alive until the next parking, or until the
+    /// node's memory is freed. See `LifeRef`.
     Handle<NodeCore> Life() const { return Cores().Life(coreSlot.index); }
     /// The index of its core, for walks that should not touch the rest of the node.
     std::uint32_t CoreIndex() const { return coreSlot.index; }
@@ -159,6 +167,10 @@ private:
     NodeCore& Core() const { return Cores().At(coreSlot.index); }
     /// The node whose children hold this one: its parent, or its scene's trunk. Null outside any tree.
     Node* ParentOrTrunk() const;
+    /// `ParentOrTrunk`, which throws outside any tree.
+    Node& Holder() const;
+    /// Refuses while the world ends, whose end would then never destroy the node.
+    static Handle<NodeCore> TakeCore(Node& node);
     void SetParentOrTrunk(Node* holder);
     /// Makes this node a scene's trunk, which places nothing.
     void BecomeTrunk() { Core().parent = NodeCore::kTrunk; }
@@ -189,7 +201,8 @@ public:
 };
 
 /// A `Ref` that also reads as null once its node stops being active in the tree: once a pooled object is parked, or
-/// its node is switched off or destroyed. For code that has called something that may park what it works on.
+/// its node is switched off or destroyed. For code that has called something that may park what it works on. Taken
+/// of a node that is not active in the tree, it reads alive until the node next stops being so, or is destroyed.
 template <class T>
 class LifeRef {
 public:

@@ -37,8 +37,9 @@ struct NodeCore {
 };
 
 /// The cores of a world's nodes, a slot of a `HandleTable` each. Cores never move, and each knows the node that it
-/// belongs to. A core's life is a spell of its node's being active in the tree: it ends whenever the node stops
-/// being so, and when the core is given back, so a handle taken in one life never matches a later one.
+/// belongs to. A core's life ends whenever its node stops being active in the tree, and when the core is given back,
+/// and the next one starts at once, so a handle taken in one life never matches a later one. A life taken while the
+/// node is not active in the tree lasts until the node next stops being so, or until its core is given back.
 class NodeCores {
 public:
     NodeCores() = default;
@@ -54,7 +55,7 @@ public:
     const NodeCore& At(std::uint32_t index) const { return blocks[index / kBlockSize][index % kBlockSize]; }
     Node& Owner(std::uint32_t index) const { return *owners[index]; }
 
-    /// Names the node's present life: it reads stale once the node stops being active in the tree.
+    /// Names the node's present life: it reads stale once the node next stops being active in the tree.
     Handle<NodeCore> Life(std::uint32_t index) const { return lives.Life(index); }
     void EndLife(std::uint32_t index) { lives.End(lives.Life(index)); }
     bool IsAlive(Handle<NodeCore> life) const { return lives.IsAlive(life); }

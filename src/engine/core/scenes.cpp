@@ -12,6 +12,18 @@ namespace engine {
 namespace {
 /// Building a scene takes a moment; these frames before it let the loading screen appear and its bar move.
 constexpr int kLoadFrames = 5;
+
+/// Names the scene that is loading, for as long as it lives.
+class LoadingMark {
+public:
+    LoadingMark(std::optional<std::string>& loading, const std::string& name) : loading(&loading) { loading = name; }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+    ~LoadingMark() { loading->reset(); }
+
+private:
+    std::optional<std::string>* loading;
+};
 }  // namespace
 
 Scene::Scene(std::string_view name) {
@@ -33,6 +45,14 @@ void Scene::Clear(FirstFailure& failures) {
         // Its hooks may have put other nodes into the scene, or taken them out.
         root = roots.begin();
     }
+}
+
+bool Scene::IsRootDying() const {
+    return std::ranges::any_of(trunk.Children(), [](const auto& root) { return root->dying; });
+}
+
+bool Scene::HasRootToClear() const {
+    return !std::ranges::all_of(trunk.Children(), [](const auto& root) { return root->dying; });
 }
 
 Scenes::Scenes() : persistent("Persistent") {
@@ -65,17 +85,38 @@ Scene* Scenes::Load(std::string_view name, LoadSceneMode mode) {
     return CheckKnown(name) ? Load(IndexOf(name), mode) : nullptr;
 }
 
+void Scenes::CheckCanLoad(const std::string& name, LoadSceneMode mode) const {
+    const auto refuse = [&name](std::string_view why) {
+        throw std::logic_error(fmt::format("\"{}\" was not loaded: {}", name, why));
+    };
+    if (World::Current().IsEnding()) refuse("no scene is loaded while the world ends");
+    // Its hooks would otherwise grow or free the list of scenes that it is clearing, or the scene that it builds.
+    if (loading)
+        refuse(fmt::format("\"{}\" was loading, and a load does not start inside another: LoadAsync can ask for it",
+                           *loading));
+    // The top-level node has to stand, with its scene, until the call that destroys it is done.
+    if (mode == LoadSceneMode::Single &&
+        std::ranges::any_of(loaded, [](const auto& old) { return old->IsRootDying(); })) {
+        refuse("a single load does not clear a scene from a destroy hook of one of its top-level nodes");
+    }
+}
+
+bool Scenes::HoldsNodes(bool persistentToo) const {
+    return std::ranges::any_of(loaded, [](const auto& scene) { return scene->HasRootToClear(); }) ||
+           (persistentToo && persistent.HasRootToClear());
+}
+
 Scene* Scenes::Load(int index, LoadSceneMode mode) {
     if (!CheckKnown(index)) return nullptr;
     const Entry entry = entries[static_cast<std::size_t>(index)];
+    CheckCanLoad(entry.name, mode);
+    const LoadingMark mark(loading, entry.name);
     FirstFailure failures;
     if (mode == LoadSceneMode::Single) {
-        // Last to first, so that whatever the hooks put into the active scene goes too.
-        for (std::size_t i = loaded.size(); i-- > 0;) loaded[i]->Clear(failures);
-        // What is left is dying in a call further up, from a destroy hook of which this load came: its scene has to
-        // stand until that call is done.
-        if (std::ranges::any_of(loaded, [](const auto& old) { return !old->Roots().empty(); })) {
-            throw std::logic_error("a load cannot clear a scene from a destroy hook of one of its nodes");
+        // Last to first, so that whatever the hooks put into the active scene goes too; and again, for what they
+        // moved into a scene already cleared.
+        while (HoldsNodes(false)) {
+            for (std::size_t i = loaded.size(); i-- > 0;) loaded[i]->Clear(failures);
         }
         loaded.clear();
     }
@@ -95,6 +136,10 @@ std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string_view name, LoadSc
 
 std::shared_ptr<const SceneLoad> Scenes::LoadAsync(int index, LoadSceneMode mode) {
     if (!CheckKnown(index)) return nullptr;
+    if (World::Current().IsEnding()) {
+        throw std::logic_error(fmt::format("\"{}\" was not loaded: no scene is loaded while the world ends",
+                                           entries[static_cast<std::size_t>(index)].name));
+    }
     pending.push_back({index, mode, std::make_shared<SceneLoad>()});
     return pending.back().load;
 }
@@ -123,8 +168,11 @@ void Scenes::ForEach(const std::function<void(Scene&)>& visit) {
 
 void Scenes::Clear() {
     FirstFailure failures;
-    for (const auto& scene : loaded) scene->Clear(failures);
-    persistent.Clear(failures);
+    // Again, for what the hooks moved into a scene already cleared. Nothing new comes in while the world ends.
+    while (HoldsNodes(true)) {
+        for (const auto& scene : loaded) scene->Clear(failures);
+        persistent.Clear(failures);
+    }
     failures.ThrowIfAny();
 }
 

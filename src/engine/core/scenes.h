@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ private:
 
     /// Destroys every top-level node, also when a hook throws.
     void Clear(FirstFailure& failures);
+    /// Whether a top-level node is in the middle of its destruction, from a hook of which this call came.
+    bool IsRootDying() const;
+    /// Whether a top-level node is left that `Clear` would destroy.
+    bool HasRootToClear() const;
 
     Node trunk;
 };
@@ -48,10 +53,13 @@ public:
 
     /// An unknown name or index is logged as an error and gives null. A hook that throws while a single load clears
     /// the old scenes stops neither the clearing nor the building: the load is finished, and then the first
-    /// exception is thrown on. A single load from a destroy hook of a node in a scene that it would clear would free
-    /// that scene under the node, and throws instead.
+    /// exception is thrown on. Refused with a throw, before it changes anything: while the world ends; from a hook
+    /// of another load, which `LoadAsync` can ask instead; and, for a single load, from a destroy hook of a
+    /// top-level node of a scene that it would clear, which would free that scene under the node.
     Scene* Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     Scene* Load(int index, LoadSceneMode mode = LoadSceneMode::Single);
+    /// Begins in the next `AdvanceLoads`, which loads as `Load` does once its frames are over. Refused with a throw
+    /// while the world ends.
     std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<const SceneLoad> LoadAsync(int index, LoadSceneMode mode = LoadSceneMode::Single);
     bool IsLoading() const { return !pending.empty(); }
@@ -65,7 +73,8 @@ public:
     void ForEach(const std::function<void(Scene&)>& visit);
 
     void AdvanceLoads();
-    /// Destroys every node of every scene; as a load, it throws once it is done.
+    /// For the world's end, which refuses loads and new nodes: destroys every node of every scene, also those that
+    /// the hooks move into a scene already cleared, and then throws as a load does.
     void Clear();
 
 private:
@@ -80,6 +89,10 @@ private:
         int frames = 0;
     };
     int IndexOf(std::string_view name) const;
+    /// Throws when the load of this scene is refused, as `Load` says.
+    void CheckCanLoad(const std::string& name, LoadSceneMode mode) const;
+    /// Whether a scene of those that a single load clears, or the persistent one too, still holds a node to clear.
+    bool HoldsNodes(bool persistentToo) const;
     bool CheckKnown(std::string_view name) const;
     bool CheckKnown(int index) const;
 
@@ -87,6 +100,8 @@ private:
     Scene persistent;
     std::vector<std::unique_ptr<Scene>> loaded;
     std::vector<Pending> pending;
+    /// The scene that `Load` is loading, if it is.
+    std::optional<std::string> loading;
 };
 
 inline Scenes& SceneList() {

@@ -70,6 +70,7 @@ World::World(WorldSettings worldSettings) : settings(std::move(worldSettings)) {
 }
 
 World::~World() {
+    ending = true;
     // Routines go between the hooks and the memory: their locals may still point at nodes.
     try {
         State<Scenes>().Clear();

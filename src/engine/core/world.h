@@ -48,6 +48,9 @@ public:
         return *current;
     }
     static bool Exists() { return current != nullptr; }
+    /// From the start of its destruction: it then refuses loads and new nodes, so that its end destroys every node
+    /// with its hooks, and always ends.
+    bool IsEnding() const { return ending; }
     /// The present world, or null.
     static World* IfAny() { return current; }
 
@@ -104,6 +107,7 @@ private:
     std::vector<void*> states;
     std::vector<std::pair<std::size_t, std::shared_ptr<void>>> statesByAge;
     bool quitRequested = false;
+    bool ending = false;
 };
 
 /// Where a static facade keeps its state.
