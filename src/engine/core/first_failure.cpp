@@ -1,7 +1,6 @@
 #include "engine/core/first_failure.h"
 
-#include <stdexcept>
-#include <string>
+#include <fmt/core.h>
 
 #include "engine/core/console.h"
 
@@ -12,16 +11,17 @@ void FirstFailure::Keep(std::exception_ptr failure) noexcept {
         first = std::move(failure);
         return;
     }
-    // Only a failure to write the line itself, such as a lack of memory, is passed over.
+    ReportFailure("A hook failed as well, after the failure that goes on", failure);
+}
+
+void ReportFailure(std::string_view what, const std::exception_ptr& failure) noexcept {
     try {
         try {
             std::rethrow_exception(failure);
         } catch (const std::exception& error) {
-            console::Error(std::string("A hook failed as well, after the failure that goes on: ") + error.what());
+            console::Error(fmt::format("{}: {}", what, error.what()));
         } catch (...) {
-            console::Error(
-                "A hook failed as well, after the failure that goes on, with something other than an "
-                "exception");
+            console::Error(fmt::format("{}, with something other than an exception", what));
         }
     } catch (...) {  // NOLINT(bugprone-empty-catch): the work has to go on.
     }

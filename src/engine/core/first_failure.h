@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -27,5 +28,9 @@ private:
 
     std::exception_ptr first;
 };
+
+/// Writes a failure that has nowhere else to go to the console as an error, after `what` says whose it is. Only a
+/// failure to write the line itself, such as a lack of memory, is passed over.
+void ReportFailure(std::string_view what, const std::exception_ptr& failure) noexcept;
 
 }  // namespace engine

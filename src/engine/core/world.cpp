@@ -8,6 +8,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/console.h"
+#include "engine/core/first_failure.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
@@ -30,21 +31,6 @@ constexpr float kWidestScreen = 7.f / 3;
 
 Vec2i AtLeastOne(Vec2i size) {
     return glm::max(size, Vec2i(1));
-}
-
-/// What a hook threw while the world's nodes were destroyed, which a destructor cannot throw on. Only a failure to
-/// write the line itself, such as a lack of memory, is passed over.
-void ReportEndFailure(const std::exception_ptr& failure) noexcept {
-    try {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            console::Error(std::string("A hook failed while the world ended: ") + error.what());
-        } catch (...) {
-            console::Error("A hook failed while the world ended, with something other than an exception");
-        }
-    } catch (...) {  // NOLINT(bugprone-empty-catch): a destructor has nowhere to send it.
-    }
 }
 
 /// The largest screen of the laid-out shapes that the window holds.
@@ -75,7 +61,8 @@ World::~World() {
     try {
         State<Scenes>().Clear();
     } catch (...) {
-        ReportEndFailure(std::current_exception());
+        // A destructor cannot throw what a hook threw while the nodes were destroyed.
+        ReportFailure("A hook failed while the world ended", std::current_exception());
     }
     State<Routines>().Clear();
     State<Lifecycle>().FreeBuried();
