@@ -19,8 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kVersionKey = "version";
-
 /// Every message quotes names and contents from outside, which may hold anything.
 void Tell(const std::string& message) {
     console::Error(Printable(message));
@@ -49,7 +47,7 @@ KeyValueFile::KeyValueFile(std::string filePath, int currentVersion, std::vector
                            const RecordCheck& check)
     : path(std::move(filePath)),
       rules{.version = currentVersion, .records = std::move(records), .check = check},
-      values{{kVersionKey, currentVersion}} {
+      values{{kSavedVersionKey, currentVersion}} {
     if (path.empty()) {
         StopSaving("there is no folder to save in");
         return;
@@ -143,7 +141,7 @@ void KeyValueFile::GoOnWithout(const SavedFile& main, SavedFile& copy) {
 
 void KeyValueFile::Adopt(SavedFile& file, const std::string& name) {
     values = std::move(file.values);
-    values[kVersionKey] = rules.version;
+    values[kSavedVersionKey] = rules.version;
     if (file.changes.empty() || !unsaved.empty()) return;
     const std::string changes = fmt::format("{}", fmt::join(file.changes, "; it "));
     std::string kept;

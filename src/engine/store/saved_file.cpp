@@ -20,8 +20,6 @@ namespace {
 using Values = nlohmann::ordered_json;
 using State = SavedFile::State;
 
-constexpr const char* kVersionKey = "version";
-
 /// How much the game's own values should be able to grow by, once a file has been read, and still be written back:
 /// keys that are not the game's own give way to that much. Far more than they can: written in full, with every record
 /// at its fullest, they take less than 8 KiB and about 400 values.
@@ -81,7 +79,7 @@ Values ParseVersioned(const std::string& text, int version) {
     if (text.find('\0') != std::string::npos) throw Damage("it holds a NUL byte");
     CheckBounds(text, nlohmann::json::input_format_t::json);
     Values values = ParseOrdered(text);
-    const auto saved = values.is_object() ? values.find(kVersionKey) : values.end();
+    const auto saved = values.is_object() ? values.find(kSavedVersionKey) : values.end();
     if (saved == values.end() || !saved->is_number_unsigned()) throw Damage("it has no version");
     if (saved->get<std::uint64_t>() > static_cast<std::uint64_t>(version)) throw NewerVersion();
     return values;
@@ -174,7 +172,7 @@ void LeaveRoomToGrow(SavedFile& file, const SaveRules& rules) {
 }  // namespace
 
 bool SaveRules::IsOwn(const std::string& key) const {
-    return key == kVersionKey || std::ranges::any_of(records, [&](const SavedRecord& record) {
+    return key == kSavedVersionKey || std::ranges::any_of(records, [&](const SavedRecord& record) {
                return record.key == key || std::ranges::count(record.subKeys, key) > 0;
            });
 }

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// The key of the version of the game that wrote a saved file, beside the records.
+inline constexpr const char* kSavedVersionKey = "version";
+
 /// A key of the game's own in a saved file, written and, once written, never taken away; with the keys that are
 /// written with it and only with it.
 struct SavedRecord {
