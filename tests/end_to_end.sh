@@ -115,6 +115,9 @@ real_window() {
 # A player's save, which the game must keep as it is whatever ends it: no save of the menu changes its coins.
 saved_coins=3348
 
+# money <file>: the permanent coins in a save.
+money() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["SaveAllGameGZ"]["money"])' "$1"; }
+
 # start_on_save <folder>: starts the game in a session of its own on a player's save in <folder>, and sets `game` to
 # its process once the main menu has saved.
 start_on_save() {
@@ -148,7 +151,7 @@ ends_as_closed() {
     set -e
     ((status == 0)) || fail "after $2, the game ended with status $status: $(<"$1/complaints.txt")"
     for file in save.json save.json.bak; do
-        grep -Eq "\"money\": ?$saved_coins," "$1/duskvale/$file" || fail "after $2, $file lost the player's coins"
+        [[ $(money "$1/duskvale/$file") == "$saved_coins" ]] || fail "after $2, $file lost the player's coins"
     done
     [[ -z $(find "$1/duskvale" -name '*.tmp-*') ]] || fail "after $2, a draft was left beside the save"
 }
@@ -195,9 +198,6 @@ window_taken() {
     ends_as_closed "$work/window-taken/shown" "its window was destroyed while shown"
 }
 
-# money <file>: the permanent coins in a save.
-money() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["SaveAllGameGZ"]["money"])' "$1"; }
-
 # A save and its copy linked into a synced folder are saved where the links lead, and stay links.
 saves_linked() {
     local data=$work/saves-linked status
@@ -214,7 +214,7 @@ saves_linked() {
     for name in save.json save.json.bak; do
         [[ -L $data/duskvale/$name ]] || fail "$name is no longer a link"
         (($(wc -l <"$data/synced/$name") > 1)) || fail "the game did not save into the synced $name"
-        [[ $(money "$data/synced/$name") == 3348 ]] || fail "the synced $name lost its coins"
+        [[ $(money "$data/synced/$name") == "$saved_coins" ]] || fail "the synced $name lost its coins"
     done
 }
 
